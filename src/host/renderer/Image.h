@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+namespace pellimo {
+
+/// Lets a `unique_ptr` own a C library's object.
+template <auto destroy>
+struct DestroyWith {
+    template <typename T>
+    void operator()(T* object) const {
+        destroy(object);
+    }
+};
+
+using CairoContext = std::unique_ptr<cairo_t, DestroyWith<cairo_destroy>>;
+
+/// Pixels in memory: 32 bits each, 0xAARRGGBB with premultiplied alpha, rows without padding.
+class Image {
+public:
+    /// Transparent, and at least one pixel each way.
+    Image(int width, int height);
+
+    int width() const { return cairo_image_surface_get_width(surface()); }
+    int height() const { return cairo_image_surface_get_height(surface()); }
+    Rect bounds() const { return {0, 0, double(width()), double(height())}; }
+    std::size_t byteCount() const { return std::size_t(width()) * height() * sizeof(std::uint32_t); }
+    const std::uint32_t* pixels() const;
+    std::uint32_t pixel(int x, int y) const { return pixels()[y * width() + x]; }
+
+    cairo_surface_t* surface() const { return surface_.get(); }
+    CairoContext context() const { return CairoContext(cairo_create(surface())); }
+
+    /// The bytes of a PNG file.
+    std::string toPng() const;
+    /// Throws when the file cannot be written.
+    void savePng(const std::filesystem::path& file) const;
+
+private:
+    std::unique_ptr<cairo_surface_t, DestroyWith<cairo_surface_destroy>> surface_;
+};
+
+void setSourceColor(cairo_t* cairo, Color color);
+cairo_matrix_t toCairo(const Matrix& matrix);
+
+}  // namespace pellimo
