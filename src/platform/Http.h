@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,8 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 std::string percentEncode(std::string_view text);
 /// "name=value&name=value", as in a query or the body of a form.
 std::string encodeForm(const FormFields& fields);
+/// The reverse, with "+" for a space. None when a piece has no "=" or a broken %XX.
+std::optional<FormFields> decodeForm(std::string_view encoded);
 
 struct HttpRequest {
     enum class Method { Get, Post };

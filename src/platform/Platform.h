@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/native/Native.h"
+
 namespace pellimo {
 
 class Audio;
@@ -25,6 +27,8 @@ struct Platform {
     Http& http;
     System& system;
     const Settings& settings;
+    /// None of them is supported until the host says otherwise.
+    Native native = {};
 };
 
 }  // namespace pellimo
