@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace pellimo {
+
+class Main;
+class STAGE_BASE;
+
+/// Knows the class of each stage by its tag.
+namespace StageRegistry {
+
+/// A new stage, not yet started; null for a tag that has no class.
+std::shared_ptr<STAGE_BASE> create(Main& main, std::string_view tag);
+/// The tags that have a class.
+std::vector<std::string_view> tags();
+
+}  // namespace StageRegistry
+}  // namespace pellimo
