@@ -23,6 +23,8 @@ public:
     Size screenSize() const { return screen_; }
     /// Scales a stage of this size evenly to fit the screen, centred.
     void showAll(Size stage);
+    /// Puts the stage where it is on another display of the same screen.
+    void fitLike(const Display& other) { screenMatrix_ = other.screenMatrix_; }
     /// From stage coordinates to screen pixels.
     const Matrix& screenMatrix() const { return screenMatrix_; }
     /// Leaves the screen outside this part of the stage dark, and keeps the pointer inside it.

@@ -1,0 +1,17 @@
+# Who offers the platform: what all hosts share, then each host.
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+find_package(Threads REQUIRED)
+
+pellimo_layer(phone host/common)
+target_link_libraries(phone PUBLIC graphics PRIVATE PkgConfig::CURL PkgConfig::SNDFILE yaml-cpp)
+
+pellimo_layer(headless host/headless)
+target_link_libraries(headless PUBLIC phone)
+
+pellimo_layer(standin host/standin)
+target_link_libraries(standin PUBLIC phone PRIVATE PkgConfig::HTTPLIB Threads::Threads)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/settings.yaml ${PROJECT_BINARY_DIR}/settings.yaml SYMBOLIC)
+configure_file(assets/application.xml.in application.xml @ONLY)
