@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/Signal.h"
+
 namespace pellimo {
 
 class Main;
@@ -43,6 +45,7 @@ public:
 
 private:
     Main& main;
+    Subscription fadeStep_;
 };
 
 }  // namespace pellimo

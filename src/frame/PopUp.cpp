@@ -1,0 +1,89 @@
+#include "frame/PopUp.h"
+
+#include "frame/ButtonManager.h"
+#include "frame/Main.h"
+#include "frame/MyFuncs.h"
+
+namespace pellimo {
+namespace {
+
+constexpr double kParkingX = 5000;
+
+}  // namespace
+
+PopUp::PopUp(Main& main, std::string_view symbol, double openSec, double closeSec, FadeType fadeType)
+    : MovieClip(main.platform.library, symbol),
+      main(main),
+      openSec(openSec),
+      closeSec(closeSec),
+      fadeType(fadeType) {
+    setVisible(false);
+    setX(kParkingX);
+}
+
+void PopUp::_open() {
+    setPosition({});
+    stat = STAT_OPENING;
+    setVisible(true);
+    setAlpha(fadesIn() ? 0 : 1);
+    fadeCnt = 0;
+}
+
+void PopUp::call_opened() {
+    stat = STAT_OPENED;
+    setAlpha(1);
+}
+
+void PopUp::_close() {
+    stat = STAT_CLOSING;
+    setAlpha(1);
+}
+
+void PopUp::call_closed() {
+    setX(kParkingX);
+    stat = STAT_CLOSED;
+    setVisible(false);
+    setAlpha(fadesOut() ? 0 : 1);
+    if (std::exchange(stickerShareGameSceneFlg, false)) return;
+    // A copy, since the callback may set the next one.
+    if (const auto callback = callBackFunction) callback();
+}
+
+void PopUp::_remove() {
+    MyFuncs::childStop(*this);
+}
+
+void PopUp::play_loop() {
+    if (stat == STAT_OPENING) {
+        stepOpening();
+    } else if (stat == STAT_CLOSING) {
+        stepClosing();
+    }
+}
+
+void PopUp::stepOpening() {
+    const double steps = openSec * main.fps;
+    if (++fadeCnt < steps) {
+        if (fadesIn()) setAlpha(fadeCnt / steps);
+        return;
+    }
+    setPosition({});
+    fadeCnt = 0;
+    call_opened();
+}
+
+void PopUp::stepClosing() {
+    const double steps = closeSec * main.fps;
+    if (++fadeCnt < steps) {
+        if (fadesOut()) setAlpha(1 - fadeCnt / steps);
+        return;
+    }
+    fadeCnt = 0;
+    call_closed();
+}
+
+void PopUp::latchButton(Container& button, int code, double pressScale) {
+    main.buttonManager->addEventListenerDownUp(button, [this, code] { btnFlg = code; }, pressScale);
+}
+
+}  // namespace pellimo

@@ -1,0 +1,14 @@
+#include "frame/StatesManager.h"
+
+#include "save/MySqlLite.h"
+
+namespace pellimo {
+
+void StatesManager::_init() {
+    SaveValue& initFlg = store_.data["initFlg"];
+    if (initFlg.toInt() != 0) return;
+    initFlg = 1;
+    store_.flush();
+}
+
+}  // namespace pellimo
