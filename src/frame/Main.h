@@ -116,10 +116,14 @@ private:
     struct Unstarted {};
     Main(Platform& platform, Unstarted);
 
+    void loadTables();
+    void createTools();
+    void openSave();
     void listenToSystem();
     void startAdverts();
-    void createSceneController();
+    void startServices();
     void applySoundSetting();
+    void startScenes();
     void onAdvertisingId(const std::string& id);
     void onActivate();
 

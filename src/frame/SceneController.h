@@ -7,6 +7,7 @@
 
 #include "frame/SceneClass.h"
 #include "platform/Clock.h"
+#include "platform/Lifetime.h"
 #include "platform/Signal.h"
 
 namespace pellimo {
@@ -77,6 +78,7 @@ private:
     bool advertIsUp() const;
     bool waitForInterstitial();
     bool startInterstitial();
+    void announceInterstitial(bool video);
     void _interMovieEndFunction(VideoResult result);
     void release();
     void tellScene(void (IFScene::*operation)());
@@ -94,6 +96,7 @@ private:
     bool is_start = false;
     bool firstLoadFlg = false;
     Subscription switchStep_;
+    Lifetime lifetime_;
 
     bool showInterFlg = false;
     /// The interstitial of this switch has not been attempted yet.
