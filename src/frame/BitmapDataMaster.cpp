@@ -18,7 +18,8 @@ constexpr const char* susumuBtnTag = "BTN_SUSUMU";
 
 BitmapDataPtr BitmapDataMaster::getStageBmp(int stageNo) {
     const Tables& tables = *main_._tables;
-    return get(stageNo > tables.getStageNum() ? stageUnimplementedTag : stagePhotoTag + tables.getStageTag(stageNo));
+    return get(stageNo > tables.getStageNum() ? stageUnimplementedTag
+                                              : stagePhotoTag + tables.getStageTag(stageNo));
 }
 
 BitmapDataPtr BitmapDataMaster::getStageGreyBmp(int stageNo) {

@@ -24,9 +24,6 @@
 #include "save/Pro.h"
 #include "save/SaveStores.h"
 #include "save/StorageErrorPanel.h"
-#include "screens/SelectScene.h"
-#include "screens/StickerScene.h"
-#include "screens/TitleScene.h"
 #include "services/MyDB.h"
 #include "services/MyFireBase.h"
 #include "services/MyOptIn.h"
@@ -53,8 +50,11 @@ int numberSetting(const Settings& settings, const std::string& key) {
 }
 
 bool mayCarryAdvert(SceneClass previous, SceneClass next) {
-    const auto advertFree = [](SceneClass scene) { return scene.is<TitleScene>() || scene.is<StickerScene>(); };
-    return !advertFree(previous) && !advertFree(next) && !(previous.is<SelectScene>() && next.is<GameScene>());
+    const auto advertFree = [](SceneClass scene) {
+        return scene.is<TitleScene>() || scene.is<StickerScene>();
+    };
+    return !advertFree(previous) && !advertFree(next) &&
+           !(previous.is<SelectScene>() && next.is<GameScene>());
 }
 
 }  // namespace
@@ -94,7 +94,8 @@ Main::~Main() {
 
 void Main::loadTables() {
     textManager = std::make_unique<TextManager>(platform.files);
-    for (const char* file : {Tables::kStageFile, Tables::kHintFile, Tables::kStickerFile}) textManager->addFile(file);
+    for (const char* file : {Tables::kStageFile, Tables::kHintFile, Tables::kStickerFile})
+        textManager->addFile(file);
     _tables = std::make_unique<Tables>(textManager->getLoadText(Tables::kStageFile),
                                        textManager->getLoadText(Tables::kHintFile),
                                        textManager->getLoadText(Tables::kStickerFile));
@@ -171,10 +172,7 @@ void Main::startScenes() {
     sceneController = std::make_unique<SceneController>(*this, std::bind_front(&Main::callSceneChange, this));
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
-    sceneController->registScence<TitleScene>();
-    sceneController->registScence<SelectScene>();
     sceneController->registScence<GameScene>();
-    sceneController->registScence<StickerScene>();
 
     // The title screen should not keep the player waiting.
     sceneController->onetime_set_fps_ok_per(60);
@@ -193,7 +191,8 @@ void Main::setSoundNg(bool off) {
 }
 
 void Main::callSceneChange(std::optional<SceneClass> previous, SceneClass next) {
-    if (!previous || !pro->checkInterConditions(kClearsBeforeAdverts) || !mayCarryAdvert(*previous, next)) return;
+    if (!previous || !pro->checkInterConditions(kClearsBeforeAdverts) || !mayCarryAdvert(*previous, next))
+        return;
 
     const int spacing = pro->getInterClearFlg() ? kAdvertSpacingAfterClearSeconds : kAdvertSpacingSeconds;
     pro->resetInterClearFlg();

@@ -58,7 +58,8 @@ void MainShori::fitVisibleArea() {
 
     const auto [width, height] = device.screen;
     main_.displayWidth = std::max(int(width * Main::stageHeight / height), Main::stageWidth);
-    main_.displayHeight = std::clamp(int(height * Main::stageWidth / width), Main::stageHeight, Main::displayHeightMax);
+    main_.displayHeight =
+        std::clamp(int(height * Main::stageWidth / width), Main::stageHeight, Main::displayHeightMax);
     // No backdrop reaches past the greatest height. The extra unit covers the fraction cut off the width.
     display.limitTo(centredOnStage(main_.displayWidth + 1, Main::displayHeightMax));
 }

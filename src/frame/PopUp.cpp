@@ -83,7 +83,8 @@ void PopUp::stepClosing() {
 }
 
 void PopUp::latchButton(Container& button, int code, double pressScale) {
-    main.buttonManager->addEventListenerDownUp(button, [this, code] { btnFlg = code; }, pressScale);
+    main.buttonManager->addEventListenerDownUp(
+        button, [this, code] { btnFlg = code; }, pressScale);
 }
 
 }  // namespace pellimo

@@ -154,13 +154,15 @@ bool SceneController::waitForInterstitial() {
 bool SceneController::startInterstitial() {
     if (main.so->data["noad"].toInt() == 1) return false;
     announceInterstitial(true);
-    main.videoRewards->playAd_Inter(lifetime_.guard([this](VideoResult result) { _interMovieEndFunction(result); }));
+    main.videoRewards->playAd_Inter(
+        lifetime_.guard([this](VideoResult result) { _interMovieEndFunction(result); }));
     return true;
 }
 
 void SceneController::announceInterstitial(bool video) {
     main.adManager->restartSpacing();
-    main.adManager->warapCallInterFunctionStart(video, covered() ? InterReason::SceneChangeUnderCover : InterReason::SceneChange);
+    main.adManager->warapCallInterFunctionStart(
+        video, covered() ? InterReason::SceneChangeUnderCover : InterReason::SceneChange);
 }
 
 void SceneController::_interMovieEndFunction(VideoResult result) {

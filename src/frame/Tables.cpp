@@ -48,7 +48,8 @@ std::vector<Row> readRows(const char* file, std::string_view text, std::size_t c
     std::size_t line = 0;
     for (auto& cells : MyUtil::textFieldToArrayArray(text, '\t')) {
         if (++line == 1) continue;
-        if (cells.size() < columns) failAt(file, line, "column " + std::to_string(cells.size() + 1) + " is empty");
+        if (cells.size() < columns)
+            failAt(file, line, "column " + std::to_string(cells.size() + 1) + " is empty");
         rows.push_back({file, line, std::move(cells)});
     }
     if (rows.empty()) failAt(file, line + 1, "the table has no rows");
@@ -80,7 +81,8 @@ void Tables::loadStageData(std::string_view text) {
         stage.stampPlace = row.number(9, 1, kStampPlaces);
 
         if (stage.startButton % kGoForwardButton > stage.tiles) row.fail("the start button is on no screen");
-        if (stage.stampTilt != "left" && stage.stampTilt != "right") row.fail("column 9 must be left or right");
+        if (stage.stampTilt != "left" && stage.stampTilt != "right")
+            row.fail("column 9 must be left or right");
         if (std::ranges::count(stages_, stage.saveSlot, &Stage::saveSlot)) row.fail("the number is taken");
         stages_.push_back(std::move(stage));
     }
@@ -91,7 +93,8 @@ void Tables::loadHintData(std::string_view text) {
     const auto rows = readRows(kHintFile, text, kFirstHint + kHintColumns);
     for (const Row& row : rows) {
         const auto owner = std::ranges::find(stages_, row.number(0, 1, kMostSaveSlots), &Stage::saveSlot);
-        if (owner == stages_.end() || owner->tag != row.cells[1]) row.fail("no stage has this number and tag");
+        if (owner == stages_.end() || owner->tag != row.cells[1])
+            row.fail("no stage has this number and tag");
         if (!owner->hints.empty()) row.fail("the stage has its hints already");
         owner->hints.assign(row.cells.begin() + kFirstHint, row.cells.begin() + kFirstHint + kHintColumns);
     }

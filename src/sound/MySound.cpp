@@ -31,7 +31,8 @@ MySound::~MySound() = default;
 void MySound::_play(int fadeMilliseconds) {
     if (!offFlg) {
         nowPos = 0;
-        if (fadeMilliseconds > 0) fade_ = Fade{.to = defVol, .fadeLen = fadeMilliseconds / kFadeStepMilliseconds};
+        if (fadeMilliseconds > 0)
+            fade_ = Fade{.to = defVol, .fadeLen = fadeMilliseconds / kFadeStepMilliseconds};
     }
     open(startTime);
 }

@@ -28,34 +28,64 @@ void SoundMaster::muteSet() {
     main.so->data["seNg"].toInt() == 1 ? volOffSE() : volOnSE();
 }
 
-void SoundMaster::playSE(std::string_view name) { sm->playSE(name); }
+void SoundMaster::playSE(std::string_view name) {
+    sm->playSE(name);
+}
 
-void SoundMaster::stopSE(std::string_view name) { sm->stopSE(name); }
+void SoundMaster::stopSE(std::string_view name) {
+    sm->stopSE(name);
+}
 
-void SoundMaster::playBGM(std::string_view name) { sm->playBGM(name); }
+void SoundMaster::playBGM(std::string_view name) {
+    sm->playBGM(name);
+}
 
-void SoundMaster::playFadeBGM(std::string_view name, int milliseconds) { sm->playFadeBGM(name, milliseconds); }
+void SoundMaster::playFadeBGM(std::string_view name, int milliseconds) {
+    sm->playFadeBGM(name, milliseconds);
+}
 
-void SoundMaster::stopFadeBGM(int milliseconds) { sm->stopFadeBGM(milliseconds); }
+void SoundMaster::stopFadeBGM(int milliseconds) {
+    sm->stopFadeBGM(milliseconds);
+}
 
-void SoundMaster::stopBGM() { sm->stopBGM(); }
+void SoundMaster::stopBGM() {
+    sm->stopBGM();
+}
 
-void SoundMaster::chudanBGM() { sm->chudanBGM(); }
+void SoundMaster::chudanBGM() {
+    sm->chudanBGM();
+}
 
-void SoundMaster::rePlayBGM() { sm->rePlayBGM(); }
+void SoundMaster::rePlayBGM() {
+    sm->rePlayBGM();
+}
 
-void SoundMaster::volOffBGM() { sm->volOffBGM(); }
+void SoundMaster::volOffBGM() {
+    sm->volOffBGM();
+}
 
-void SoundMaster::volOnBGM() { sm->volOnBGM(); }
+void SoundMaster::volOnBGM() {
+    sm->volOnBGM();
+}
 
-void SoundMaster::stopSEAll() { sm->stopSEAll(); }
+void SoundMaster::stopSEAll() {
+    sm->stopSEAll();
+}
 
-void SoundMaster::chudanSEAll() { sm->chudanSEAll(); }
+void SoundMaster::chudanSEAll() {
+    sm->chudanSEAll();
+}
 
-void SoundMaster::rePlaySEAll() { sm->rePlaySEAll(); }
+void SoundMaster::rePlaySEAll() {
+    sm->rePlaySEAll();
+}
 
-void SoundMaster::volOffSE() { sm->volOffSE(); }
+void SoundMaster::volOffSE() {
+    sm->volOffSE();
+}
 
-void SoundMaster::volOnSE() { sm->volOnSE(); }
+void SoundMaster::volOnSE() {
+    sm->volOnSE();
+}
 
 }  // namespace pellimo
