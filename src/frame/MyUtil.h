@@ -22,6 +22,10 @@ std::string trim(std::string_view text);
 std::string Han2Zen(std::string_view text);
 /// With a comma between each three digits.
 std::string numberFormat(std::int64_t number);
+/// With a leading zero below 10.
+inline std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
 /// Splits a text at CRs into rows and each row into cells. An empty line ends the table and an empty cell
 /// its row; rows and cells before the two given places are left out.
 std::vector<std::vector<std::string>> textFieldToArrayArray(std::string_view text, char separator,
