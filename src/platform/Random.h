@@ -17,6 +17,9 @@ public:
         return double((bits ^ (bits >> 31)) >> 11) * 0x1p-53;
     }
 
+    /// From `min` to `max`, both included.
+    int between(int min, int max) { return min + int(next() * (max - min + 1)); }
+
 private:
     std::uint64_t state_;
 };

@@ -10,7 +10,6 @@ namespace pellimo {
 
 class OneSQL;
 class SaveTransfer;
-class StoreTable;
 struct Platform;
 
 /// The server that carries a save from one device to another, and this app's number there.
@@ -49,10 +48,11 @@ public:
     bool torikomiSaikidou = false;
 
 private:
+    bool needsWriting(const std::string& key, const SaveValue& value) const;
+
     OneSQL& oneSQL;
     /// What the table holds, as of the load or the last flush.
     SaveData dataLast;
-    std::unique_ptr<StoreTable> table_;
     std::unique_ptr<SaveTransfer> transfer_;
 };
 

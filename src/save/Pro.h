@@ -26,7 +26,7 @@ public:
 
     /// Writes the first run's defaults if the store has none, and loads the flags.
     void createPlayData();
-    /// Loads the progress of each stage. `Tables` calls it once it has read the stages and stickers.
+    /// Loads the progress of each stage, once the tables are read. What is garbled reads as zero.
     void addToPlayData();
     /// The deferred save: flushes the progress if it has changed.
     void _loop();
@@ -107,6 +107,7 @@ private:
         int localNo = 0;
     };
 
+    static bool isHint(int saveSlot, int hintNo);
     /// 0, which no stage uses, for a stage that does not exist.
     int saveSlotOf(int stageNo) const;
     const Sticker* findSticker(int stickerNo) const;
@@ -114,7 +115,7 @@ private:
     void setStickerStat(const Sticker& sticker, StickerStat stat);
     void writeStageDefaults();
     void loadStage(int stageNo);
-    void unlockMissedStages();
+    void openStagesIfStuck();
     void recordClear();
     void grantQueuedStickers();
     int clearedStages() const;

@@ -23,7 +23,7 @@ public:
     MySqlLite& getLocal(const std::string& name);
 
 private:
-    Platform platform_;
+    const Platform& platform_;
     StorageErrorView& errors_;
     AppServer server_;
     std::unique_ptr<OneSQL> database_;

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "host/standin/TransferPaths.h"
+
 namespace pellimo {
 namespace {
 
@@ -11,7 +13,8 @@ constexpr std::size_t kWorkerCount = 4;
 constexpr std::size_t kLargestForm = std::size_t{16} << 20;
 
 /// Each group of paths is added here.
-void addPaths([[maybe_unused]] Site& site) {
+void addPaths(Site& site) {
+    addTransferPaths(site);
 }
 
 std::string bindToFreePort(httplib::Server& server) {
