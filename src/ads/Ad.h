@@ -22,6 +22,7 @@ class Ad {
 public:
     /// How often every slot's page is refreshed, in seconds.
     static constexpr int kReloadSeconds = 60;
+    static constexpr int kFooterHeight = 100;
 
     /// Loads nothing yet.
     Ad(Main& main, AdManager& adManager, std::string url, int reloadSeconds, int pageWidth, int pageHeight,
@@ -62,8 +63,7 @@ private:
     void show();
     void hide();
     void park();
-    void present();
-    void placeAnew();
+    void accept();
     void fail();
     void runTicker();
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Http.h"
-
 namespace pellimo {
 
 class AD_NG;
@@ -78,9 +76,8 @@ public:
     void warapCallInterFunctionStart(bool video, InterReason reason);
     void wrapCallInterFunctionEnd();
 
-    // The video adverts tell of a video's start, a click on it, and its end.
+    // The video adverts tell of a video's start and end.
     void _videoStart();
-    void _videoLeft();
     void _videoEnd();
 
     std::unique_ptr<AD_NG> adNG;
@@ -108,8 +105,8 @@ public:
     bool auto_active_ng = false;
 
 private:
-    std::string slotUrl(const std::string& kind, const FormFields& extraKeys) const;
-    Ad& addSlot(const std::string& kind, const FormFields& extraKeys, int width, int height);
+    std::string slotUrl(const std::string& kind, const std::string& extraKeys) const;
+    Ad& addSlot(const std::string& kind, const std::string& extraKeys, int width, int height);
     void createZengamen();
 
     Main& main;
@@ -132,8 +129,6 @@ private:
     Picture wallhaikei;
     Picture wallcolse_btn;
     Picture walltitle;
-
-    bool videoLeftFlg = false;
 };
 
 }  // namespace pellimo

@@ -10,8 +10,8 @@
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/SceneController.h"
+#include "platform/AppDescriptor.h"
 #include "platform/Audio.h"
-#include "platform/Files.h"
 #include "platform/System.h"
 #include "platform/display/Display.h"
 #include "save/MySqlLite.h"
@@ -22,15 +22,6 @@ namespace pellimo {
 namespace {
 
 constexpr const char* kLastSuspendKey = "lastAppData";
-
-std::string readVersionNumber(const Files& files) {
-    constexpr std::string_view kOpen = "<versionNumber>";
-    const std::string descriptor = files.read(files.installFolder() / "application.xml").value_or("");
-    const auto open = descriptor.find(kOpen);
-    const auto close = descriptor.find("</versionNumber>", open);
-    if (close == std::string::npos) return {};
-    return descriptor.substr(open + kOpen.size(), close - open - kOpen.size());
-}
 
 Rect centredOnStage(double width, double height) {
     return {(Main::stageWidth - width) / 2, (Main::stageHeight - height) / 2, width, height};
@@ -44,7 +35,7 @@ void MainShori::_constract() {
     STAGE_HEIGHT = display.screenSize().height;
     display.showAll({Main::stageWidth, Main::stageHeight});
     main_.fps = int(display.frameRate());
-    main_.vNo = readVersionNumber(main_.platform.files);
+    main_.vNo = AppDescriptor(main_.platform.files).versionNumber();
     fitVisibleArea();
     takeOverDevice();
 }
@@ -52,7 +43,7 @@ void MainShori::_constract() {
 void MainShori::fitVisibleArea() {
     const DeviceInfo& device = main_.platform.system.device();
     Display& display = main_.platform.display;
-    if (device.operatingSystem.find("Windows") != std::string::npos) {
+    if (device.isWindows()) {
         return display.limitTo(centredOnStage(Main::stageWidth, Main::stageHeight));
     }
 

@@ -20,6 +20,7 @@ struct DeviceInfo {
 
     bool isIos() const { return manufacturer.find("iOS") != std::string::npos; }
     bool isAndroid() const { return manufacturer.find("Android") != std::string::npos; }
+    bool isWindows() const { return operatingSystem.find("Windows") != std::string::npos; }
 };
 
 /// The operating system's side of the app: its life cycle, the browser, the clipboard, the log.

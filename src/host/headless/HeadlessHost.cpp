@@ -35,6 +35,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       phone_({clock_, timers_, files_, http_, system_, speaker_}, settingsFor(options),
              orElse(options.artFolder, programFolder() / "art"), options.seed) {
     if (options.realHttp) http_.useNetwork();
+    if (options.equip) options.equip(phone_);
 }
 
 HeadlessHost::~HeadlessHost() = default;

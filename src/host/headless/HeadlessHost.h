@@ -34,6 +34,8 @@ struct HeadlessOptions {
     std::string server = "server.test";
     /// Sends every request that no later rule of `http()` answers.
     bool realHttp = false;
+    /// Puts stand-ins or test doubles into `platform().native`, where otherwise nothing is supported.
+    std::function<void(Phone&)> equip = {};
 };
 
 /// A phone without a window, for tests and tools. Time passes only when it is told to, so the same

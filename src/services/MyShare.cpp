@@ -1,0 +1,45 @@
+#include "services/MyShare.h"
+
+#include "ads/AdManager.h"
+#include "frame/Main.h"
+#include "frame/MainShori.h"
+#include "platform/System.h"
+#include "platform/native/ShareSheet.h"
+
+namespace pellimo {
+
+MyShare::MyShare(Main& main) : main(main), isSupport(main.platform.native.shareSheet->isSupported()) {
+    if (!isSupport) return;
+    ShareSheet& sheet = *main.platform.native.shareSheet;
+    result_ = sheet.result.connect([this](const ShareResult& result) { onResult(result); });
+    closed_ = sheet.closed.connect([this] { resumeGame(); });
+}
+
+void MyShare::shareStrImage(const std::string& text, std::shared_ptr<const BitmapData> picture,
+                            const std::string& url) {
+    if (!isSupport || sharing_) return;
+    sharing_ = true;
+    main.mainShori->chudanSystemFlg = true;
+    main.mainShori->_chudan();
+    try {
+        main.platform.native.shareSheet->share({text, std::move(picture), url});
+    } catch (const NativeError& error) {
+        onResult({.outcome = ShareResult::Outcome::Failed, .error = error.what()});
+    }
+}
+
+void MyShare::onResult(const ShareResult& result) {
+    if (result.outcome != ShareResult::Outcome::Failed) return;
+    main.platform.system.trace("Share: " + result.activityType + " failed: " + result.error);
+    // A sheet that failed may never say that it has closed.
+    resumeGame();
+}
+
+void MyShare::resumeGame() {
+    if (!std::exchange(sharing_, false)) return;
+    main.mainShori->chudanSystemFlg = false;
+    main.adManager->fukki_no_ad = true;
+    main.mainShori->_active();
+}
+
+}  // namespace pellimo
