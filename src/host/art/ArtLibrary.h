@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "host/art/ArtIndex.h"
 #include "platform/timeline/Library.h"
 
 namespace pellimo {
 
-class ArtIndex;
 class ClipCompiler;
 
 /// The library that is read from a folder of SVG and YAML files, piece by piece as it is asked for.
@@ -28,6 +28,8 @@ public:
     ArtIndex& index() { return *index_; }
 
 private:
+    void check(const ArtIndex::Declaration& declaration);
+
     std::unique_ptr<ArtIndex> index_;
     std::unique_ptr<ClipCompiler> compiler_;
 };

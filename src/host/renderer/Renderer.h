@@ -34,9 +34,9 @@ public:
     /// A bitmap's pixels, `scale` of them to a unit.
     static Image rasterise(const BitmapData& bitmap, double scale = 1);
 
-private:
     struct Footprint;
 
+private:
     std::unique_ptr<Painter> painter_;
     Image image_{1, 1};
     double pixelsPerUnit_ = 1;

@@ -44,6 +44,8 @@ public:
     DisplayObject* targetAt(Point stage) const;
 
     // The host's side. Points are in stage coordinates.
+    /// Destroys the whole tree, as at the end of the app.
+    void clear();
     void runFrame();
     void press(Point point);
     void move(Point point);

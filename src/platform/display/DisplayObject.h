@@ -112,6 +112,8 @@ public:
 
     /// Adds this object as its parent shows it; `parentMatrix` is where the parent lies.
     void draw(DrawList& list, const Matrix& parentMatrix) const;
+    /// Adds this object with its effects, at a placing and alpha of the caller's choice.
+    void drawWithEffects(DrawList& list, const Matrix& matrix, double alpha) const;
     /// Adds what this object holds, without its own placing, alpha and effects.
     virtual void drawContents(DrawList& list, const Matrix& matrix) const = 0;
 
@@ -135,12 +137,14 @@ private:
     void set(Property property, double value);
     /// The timeline's way of setting a property: it yields to what code has set.
     void animate(Property property, double value);
+    void animateColor(const ColorTransform& color);
     Hit pick(Point inParent);
 
     std::string name_;
     Container* parent_ = nullptr;
     std::array<double, kPropertyCount> values_{0, 0, 1, 1, 0, 1};
     std::bitset<kPropertyCount> setByCode_;
+    bool colorSetByCode_ = false;
     /// The point of the object that sits on its position, and that it turns and grows about.
     Point pivot_;
     bool visible_ = true;

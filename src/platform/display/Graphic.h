@@ -22,6 +22,8 @@ public:
     virtual Rect bounds() const = 0;
     /// Whether a finger at this point is on the graphic.
     virtual bool covers(Point point) const { return bounds().contains(point); }
+    /// True for a graphic that has no paint at all.
+    virtual bool unseen() const { return false; }
 
 private:
     std::uint64_t id_;
@@ -44,7 +46,7 @@ public:
 
     Rect bounds() const override { return rect_; }
     const BoxStyle& style() const { return style_; }
-    bool unseen() const { return style_.fill.alpha == 0 && style_.stroke.alpha == 0; }
+    bool unseen() const override { return style_.fill.alpha == 0 && style_.stroke.alpha == 0; }
 
 private:
     Rect rect_;

@@ -34,6 +34,8 @@ public:
 
     MovieClip* asClip() override { return this; }
     const ClipDefinition& definition() const { return *definition_; }
+    /// The library name; empty for a clip that is written inside another.
+    const std::string& symbol() const;
 
     int currentFrame() const { return frame_; }
     int totalFrames() const;
@@ -84,6 +86,8 @@ private:
     void place(Library& library, const ChildDefinition& child);
     int frameOf(std::string_view label) const;
     void go(Jump jump);
+    void takeJump(Arrival arrival);
+    void freezeAt(int frame);
     void enter(int frame, Arrival arrival);
     void arrange(const Placed& placed, Arrival arrival);
     void runScripts();
@@ -96,6 +100,9 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool decor_ = false;
+    /// A group: it shows its parent's frame, and has been on show since `followingSince_`.
+    bool follower_ = false;
+    int followingSince_ = 1;
     /// A still of one frame: no time passes in it.
     bool frozen_ = false;
     /// The current frame's script asked to stay here, whoever plays the clip.

@@ -55,6 +55,7 @@ public:
 class TextField final : public Shape {
 public:
     TextField(TextStyle style, Rect box);
+    explicit TextField(std::shared_ptr<const TextGraphic> text) : Shape(std::move(text)) {}
 
     /// Without markup.
     std::string text() const;

@@ -34,6 +34,20 @@ struct Tint {
     Track amount;
 };
 
+/// Endless motion on a child's own time: each amount is the reach of a sine wave.
+struct Sway {
+    int period = 1;
+    /// The share of a period that has already passed at the start.
+    double phase = 0;
+    Point offset;
+    double rotation = 0;
+    double scale = 0;
+    /// Alpha dips by this much and comes back.
+    double alpha = 0;
+    /// Degrees a frame of steady turning.
+    double spin = 0;
+};
+
 /// A child on a timeline.
 struct ChildDefinition {
     /// Empty for decor.
@@ -41,8 +55,6 @@ struct ChildDefinition {
     std::shared_ptr<const Content> content;
     /// A property without a track keeps its default and is never written.
     std::vector<std::pair<Property, Track>> tracks;
-    /// Mirrors the child about its pivot.
-    std::optional<Steps<bool>> flip;
     Point pivot;
     /// The frames on which the child is present; none means all.
     std::vector<FrameRange> during;
@@ -52,6 +64,9 @@ struct ChildDefinition {
     std::optional<Tint> tint;
     /// Shows a clip as a still of this frame.
     std::optional<int> still;
+    /// The child is a clip that always shows its parent's frame.
+    bool followsParent = false;
+    std::optional<Sway> sway;
 
     /// The first frame of the stretch of presence that `frame` lies in.
     std::optional<int> presentSince(int frame) const;
@@ -59,7 +74,7 @@ struct ChildDefinition {
 
 /// One statement of a frame script.
 struct FrameCommand {
-    enum class Verb { Stop, Play, Hold, Hide, Show, Rewind };
+    enum class Verb { Stop, Play, Hold, Hide, Show };
 
     Verb verb;
     /// Path of the descendant that is meant; empty for the clip itself.

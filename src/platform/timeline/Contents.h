@@ -20,15 +20,13 @@ private:
 class TextContent final : public Content {
 public:
     /// An `inputLength` above 0 makes an input field.
-    TextContent(std::string markup, TextStyle style, Rect box, std::size_t inputLength)
-        : markup_(std::move(markup)), style_(style), box_(box), inputLength_(inputLength) {}
+    TextContent(std::shared_ptr<const TextGraphic> text, std::size_t inputLength)
+        : text_(std::move(text)), inputLength_(inputLength) {}
 
     std::shared_ptr<DisplayObject> create(Library& library) const override;
 
 private:
-    std::string markup_;
-    TextStyle style_;
-    Rect box_;
+    std::shared_ptr<const TextGraphic> text_;
     std::size_t inputLength_;
 };
 
@@ -43,6 +41,9 @@ public:
 private:
     ClipDefinitionPtr definition_;
 };
+
+/// The definition of a child that is a clip; null for any other child.
+const ClipDefinition* clipOf(const ChildDefinition& child);
 
 /// A symbol shown as one finished picture, which is far cheaper to move about than its parts.
 class PictureContent final : public Content {

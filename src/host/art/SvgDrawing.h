@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/renderer/CairoGraphic.h"
+
+namespace pellimo {
+
+/// One drawing. It keeps only its text: parsing is cheap beside painting, and the renderer keeps the pixels.
+class SvgDrawing final : public CairoGraphic {
+public:
+    /// `elements` is what belongs inside the `<svg>`; the file and line serve for messages.
+    SvgDrawing(std::string elements, std::string file, int line)
+        : elements_(std::move(elements)), file_(std::move(file)), line_(line) {}
+
+    Rect bounds() const override;
+    bool covers(Point point) const override;
+    void paint(cairo_t* cairo) const override;
+
+private:
+    auto parse(const Rect& viewBox) const;
+
+    std::string elements_;
+    std::string file_;
+    int line_;
+    mutable std::optional<Rect> bounds_;
+    /// A coarse map of where there is paint, row by row; made at the first touch.
+    mutable std::vector<bool> inked_;
+};
+
+}  // namespace pellimo

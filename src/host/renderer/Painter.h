@@ -1,0 +1,66 @@
+#pragma once
+
+#include "host/renderer/RasterCache.h"
+#include "platform/display/DrawList.h"
+
+namespace pellimo {
+
+class BitmapData;
+
+/// A draw list with the pixels that each of its items can touch.
+class Scene {
+public:
+    /// `matrix` leads from the list's coordinates to pixels.
+    Scene(const DrawList& list, const Matrix& matrix);
+
+    std::size_t size() const { return list_.items().size(); }
+    const DrawList::Item& item(std::size_t index) const { return list_.items()[index]; }
+    Matrix matrix(std::size_t index) const { return matrix_ * item(index).matrix; }
+    const Rect& reach(std::size_t index) const { return reaches_[index]; }
+    /// Whole pixels by which a group's rim stands out.
+    double rimMargin(std::size_t index) const;
+    /// The item after this one and all that it heads.
+    std::size_t next(std::size_t index) const {
+        return item(index).graphic ? index + 1 : item(index).groupEnd;
+    }
+
+private:
+    Rect measure(std::size_t first, std::size_t end);
+
+    const DrawList& list_;
+    Matrix matrix_;
+    std::vector<Rect> reaches_;
+};
+
+/// Paints scenes from cached rasters. Which pixels come out never depends on the area that is asked
+/// for, or on what the cache holds: that is what lets the renderer repaint a picture in parts.
+class Painter {
+public:
+    explicit Painter(std::size_t cacheBytes) : cache_(cacheBytes) {}
+
+    void setPixelsPerUnit(double pixels);
+    /// Paints over what the image holds within `area`, whose edges are whole pixels.
+    void paint(Image& image, const Scene& scene, const Rect& area);
+    void paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& matrix);
+
+private:
+    /// Where paint goes: a context whose user space is the scene's pixels, and the part of it to fill.
+    struct Target {
+        cairo_t* cairo;
+        Rect area;
+        /// Graphics with more pixels than this are painted straight from their outlines.
+        double largestRaster;
+    };
+
+    void paintItems(const Target& target, const Scene& scene, std::size_t first, std::size_t end);
+    void paintGroup(const Target& target, const Scene& scene, std::size_t head);
+    void applyMask(const Target& layer, const GraphicPtr& mask, const Matrix& matrix);
+    void paintGraphic(const Target& target, const GraphicPtr& graphic, const Matrix& matrix, double alpha);
+    double rasterScale(const Graphic& graphic, const Matrix& matrix) const;
+    std::shared_ptr<const Raster> raster(const GraphicPtr& graphic, double scale);
+
+    RasterCache cache_;
+    double pixelsPerUnit_ = 1;
+};
+
+}  // namespace pellimo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+
+#include "host/renderer/Image.h"
+#include "platform/display/Graphic.h"
+
+namespace pellimo {
+
+/// A graphic's pixels.
+struct Raster {
+    Image image;
+    /// From the image's pixels to the graphic's own coordinates.
+    Matrix toGraphic;
+};
+
+/// Keeps rasters within a budget of bytes; those of dead graphics go first, then the longest unused.
+class RasterCache {
+public:
+    explicit RasterCache(std::size_t budget) : budget_(budget) {}
+
+    std::shared_ptr<const Raster> find(const Graphic& graphic, double scale);
+    void keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster);
+    void clear();
+
+private:
+    struct Entry {
+        std::shared_ptr<const Raster> raster;
+        std::weak_ptr<const Graphic> graphic;
+        std::uint64_t lastUse;
+    };
+    using Entries = std::map<std::pair<std::uint64_t, double>, Entry>;
+
+    Entries::iterator drop(Entries::iterator entry);
+
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t uses_ = 0;
+    Entries entries_;
+};
+
+}  // namespace pellimo

@@ -1,0 +1,22 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "stagehand/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App program("The workshop tool of Pellimo。", "stagehand");
+    program.require_subcommand(1);
+    pellimo::addCheckCommand(program);
+    pellimo::addSheetCommand(program);
+    try {
+        program.parse(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return program.exit(error);
+    } catch (const pellimo::CommandFailed&) {
+        return EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << "stagehand: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
