@@ -9,7 +9,7 @@
 namespace pellimo {
 
 DialogPopUp::DialogPopUp(Main& main, std::string_view symbol, DialogStyle style)
-    : PopUp(main, symbol, style.seconds, style.seconds, FADE_TYPE_CANCEL), style_(std::move(style)) {
+    : PopUp(main, symbol, style.seconds, style.closeSeconds, FADE_TYPE_CANCEL), style_(std::move(style)) {
     for (const int frame : {1, style_.openedFrame, style_.closedFrame})
         addFrameScript(frame, [this] { stop(); });
     if (!style_.closeButton.empty()) {

@@ -13,8 +13,9 @@ struct DialogStyle {
     /// It takes no input from the start of a closing to the next opening.
     std::string closeButton = {};
     double closeButtonScale = 0.9;
-    /// The time for opening, and for closing.
+    /// The time for opening and, unless that has its own, for closing.
     double seconds = 0.43;
+    double closeSeconds = seconds;
     std::string openLabel = "POP_OPEN";
     std::string closeLabel = "POP_CLOSE";
     /// Where the two animations end.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "frame/IFScene.h"
@@ -55,35 +56,37 @@ public:
     EndTag endTag() const { return gameEndTag; }
 
 private:
-    /// What the player has pressed, or the stage has asked for in place of a press.
-    enum class Press { None, Sound, Menu, Camera, Right, Left, Start, Extra, FirstTile };
+    enum class Press { None, Sound, Menu, Camera, Right, Left, Start, Extra };
     enum class Touch { None, Down, Up, Move };
 
-    bool createStage();
+    void startStage();
+    void createParts();
     void listenToPointer();
     void setUpButtons();
     void addButton(Container& button, Press press, bool silent = false);
     void startMusicAndAdvert();
 
     void freeze();
-    void takeSnapshot();
-    bool popLoop();
-    void gameLoop(Press& press);
-    void takeTileRequests(Press& press);
+    void stepTitleCall();
+    void stepPlay(Press press);
+    void gameLoop();
     void takeItemRequests();
     void takeButtonRequests();
+    void takeTileRequest();
     void addItem(int itemNo, bool withPopup);
     void endPlay(EndTag tag);
     void buttonLoop();
     void handle(Press press);
-    void openMenu();
 
     StageFactory createStage_;
     int selectStageNo = 0;
     std::string stageTag;
     EndTag gameEndTag = EndTag::None;
 
+    MovieClip& headerMC = clip("headerMC");
+    MovieClip& footerMC = clip("footerMC");
     MovieClip& cameraBtn = clip("_cameraBtn");
+    MovieClip& magireBtn = headerMC.clip("magireBtn");
     std::shared_ptr<STAGE_BASE> gameMC;
     std::unique_ptr<GamePopups> popups_;
     std::unique_ptr<GameHeader> header_;

@@ -4,6 +4,7 @@
 
 #include "frame/DialogPopUp.h"
 #include "game/EndTag.h"
+#include "pop/StickerPopInMC.h"
 
 namespace pellimo {
 
@@ -23,19 +24,25 @@ public:
     void setStickerShareGameSceneFlg(bool skip) { stickerShareGameSceneFlg = skip; }
 
 private:
+    /// A stage's photo, and a mark for each of its stickers.
+    struct StageGroup {
+        MovieClip& art;
+        PictureHolder photo{art.clip("_stageMC.stagePhotoMC")};
+    };
+
     void fillStage(int stageNo, const std::string& headline);
-    void fillStageGroup(MovieClip& group, int stageNo);
-    void fillStickerCard(MovieClip& card, int stickerNo);
+    void fillStageGroup(StageGroup& group, int stageNo);
     void setCaptions(const std::string& number, const std::string& title);
     void setHeadline(const std::string& headline);
     void share();
 
-    MovieClip& stageGroup_ = clip("_in._stageMatomeMC");
+    StageGroup stageGroup_{clip("_in._stageMatomeMC")};
     MovieClip& stageLine_ = clip("_in._noTxt");
-    MovieClip& stickerCard_ = clip("_in._stickerMC");
+    StickerPopInMC stickerCard_{main, clip("_in._stickerMC")};
     MovieClip& photoSet_ = clip("_in._satueiSetMC");
-    MovieClip& photoStageGroup_ = photoSet_.clip("_satueiStageMC");
-    MovieClip& photoStickerCard_ = photoSet_.clip("_satueiStickerMC");
+    StageGroup setStageGroup_{photoSet_.clip("_satueiStageMC")};
+    MovieClip& setStickerCard_ = photoSet_.clip("_satueiStickerMC");
+    PictureHolder setSticker_{setStickerCard_.clip("_in._stickerMC")};
     std::string shareText_;
 };
 

@@ -1,0 +1,55 @@
+#include "game/GameHeader.h"
+
+#include "frame/Main.h"
+#include "frame/MyUtil.h"
+#include "frame/Tables.h"
+#include "frame/Tutility.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "sound/SoundMaster.h"
+
+namespace pellimo {
+namespace {
+
+constexpr double kSlideFactor = 0.8;
+constexpr Point kWayOut{0, -200};
+
+}  // namespace
+
+GameHeader::GameHeader(Main& main, MovieClip& headerMC, int stageNo)
+    : main_(main), headerMC(headerMC), slide_(kSlideFactor) {
+    headerMC.textField("_noText").setText("ステージ" + MyUtil::Han2Zen(std::to_string(stageNo)));
+    headerMC.textField("_titleText").setText(main._tables->getStageName(stageNo));
+    showSoundSetting();
+}
+
+void GameHeader::toggleSound() {
+    SoundMaster& sound = *main_.soundMaster;
+    sound.playSE("SE_BUTTON");
+    main_.setSoundNg(!main_.soundNg());
+    if (main_.soundNg()) {
+        sound.volOffBGM();
+        sound.volOffSE();
+    } else {
+        sound.volOnBGM();
+        sound.volOnSE();
+    }
+    showSoundSetting();
+}
+
+void GameHeader::showSoundSetting() {
+    headerMC.clip("soundBtn._on").setVisible(!main_.soundNg());
+    headerMC.clip("soundBtn._off").setVisible(main_.soundNg());
+}
+
+void GameHeader::slideOut() {
+    slide_.start(headerMC.position(), headerMC.position() + kWayOut);
+}
+
+void GameHeader::step() {
+    if (!slide_.running()) return;
+    headerMC.setPosition(slide_.step());
+    Tutility::toEnabled(headerMC, !slide_.running());
+}
+
+}  // namespace pellimo
