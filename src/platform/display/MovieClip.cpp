@@ -93,7 +93,8 @@ int MovieClip::frameOf(std::string_view label) const {
 }
 
 void MovieClip::play() {
-    playing_ = true;
+    // An effect that has run its course is not set off again by playing the clip round it.
+    if (!decor_ || !stoppedItself_) playing_ = true;
     for (const auto& child : children()) {
         if (MovieClip* clip = child->asClip(); clip && clip->decor_) clip->play();
     }
@@ -166,7 +167,7 @@ void MovieClip::freezeAt(int frame) {
 
 void MovieClip::enter(int frame, Arrival arrival) {
     frame_ = frame;
-    holding_ = false;
+    holding_ = stoppedItself_ = false;
     pendingJump_.reset();
     for (const Placed& placed : placed_) arrange(placed, arrival);
     runScripts();
@@ -230,6 +231,7 @@ void MovieClip::run(const FrameCommand& command) {
     if (command.verb == Verb::Hold) {
         clip->holding_ = true;
     } else if (!command.frame) {
+        if (clip == this) stoppedItself_ = !plays;
         plays ? clip->play() : clip->stop();
     } else if (clip == this) {
         pendingJump_ = {*command.frame, plays};

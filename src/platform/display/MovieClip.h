@@ -107,6 +107,7 @@ private:
     bool frozen_ = false;
     /// The current frame's script asked to stay here, whoever plays the clip.
     bool holding_ = false;
+    bool stoppedItself_ = false;
     /// The current frame's script asked for this in place of the next advance.
     std::optional<Jump> pendingJump_;
 };
