@@ -2,6 +2,8 @@
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 find_package(Threads REQUIRED)
 
 pellimo_layer(phone host/common)
@@ -12,6 +14,10 @@ target_link_libraries(headless PUBLIC phone)
 
 pellimo_layer(standin host/standin)
 target_link_libraries(standin PUBLIC phone PRIVATE PkgConfig::HTTPLIB Threads::Threads)
+
+pellimo_layer(desktop host/desktop)
+target_link_libraries(desktop PUBLIC phone standin PRIVATE PkgConfig::SDL PkgConfig::OPENAL PkgConfig::SNDFILE CLI11::CLI11)
+target_compile_definitions(desktop PRIVATE PELLIMO_VERSION="${PROJECT_VERSION}")
 
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/settings.yaml ${PROJECT_BINARY_DIR}/settings.yaml SYMBOLIC)
 configure_file(assets/application.xml.in application.xml @ONLY)
