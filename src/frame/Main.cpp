@@ -24,6 +24,9 @@
 #include "save/Pro.h"
 #include "save/SaveStores.h"
 #include "save/StorageErrorPanel.h"
+#include "screens/SelectScene.h"
+#include "screens/StickerScene.h"
+#include "screens/TitleScene.h"
 #include "services/MyDB.h"
 #include "services/MyFireBase.h"
 #include "services/MyOptIn.h"
@@ -172,7 +175,10 @@ void Main::startScenes() {
     sceneController = std::make_unique<SceneController>(*this, std::bind_front(&Main::callSceneChange, this));
     sceneController->set_fps_ok_per(80);
     sceneController->set_fps_ok_sec(1);
+    sceneController->registScence<TitleScene>();
+    sceneController->registScence<SelectScene>();
     sceneController->registScence<GameScene>();
+    sceneController->registScence<StickerScene>();
 
     // The title screen should not keep the player waiting.
     sceneController->onetime_set_fps_ok_per(60);

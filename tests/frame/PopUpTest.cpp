@@ -1,0 +1,94 @@
+#include "frame/DialogPopUp.h"
+#include "frame/PopUpManager.h"
+#include "frame/ProbeScene.h"
+
+namespace pellimo {
+namespace {
+
+struct Fading final : PopUp {
+    explicit Fading(Main& main) : PopUp(main, "NoAdPop", 0.43, 0.25) {}
+};
+
+struct Dialog final : DialogPopUp {
+    explicit Dialog(Main& main) : DialogPopUp(main, "LinePop", {.closeButton = "_in._closeBtn", .openLabel = "open", .closeLabel = "close"}) {
+        addButton(clip("_in._addBtn"), [this] { ++presses; });
+    }
+
+    int presses = 0;
+};
+
+class PopUps : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        manager.emplace(*main, *scene<SceneA>());
+        fading = &manager->regist<Fading>();
+        dialog = &manager->regist<Dialog>();
+        manager->_init();
+    }
+
+    void step(int count) {
+        while (count--) {
+            host->runFrames();
+            manager->play_loop();
+        }
+    }
+
+    std::optional<PopUpManager> manager;
+    Fading* fading = nullptr;
+    Dialog* dialog = nullptr;
+};
+
+TEST_F(PopUps, FadeInWholeStepsAndCallBackAtEachCloseButASkippedOne) {
+    int closes = 0;
+    fading->setCallBackFunction([&] { ++closes; });
+    fading->stickerShareGameSceneFlg = true;
+    for (const int expected : {0, 1, 2}) {
+        manager->openPopUp<Fading>();
+        step(10);
+        EXPECT_EQ(fading->stat, PopUp::STAT_OPENING);
+        EXPECT_NEAR(fading->alpha(), 10 / 10.32, 1e-9);
+        step(1);
+        EXPECT_EQ(fading->stat, PopUp::STAT_OPENED);
+
+        fading->_close();
+        step(3);
+        EXPECT_DOUBLE_EQ(fading->alpha(), 0.5);
+        step(3);
+        EXPECT_FALSE(fading->visible());
+        EXPECT_EQ(closes, expected);
+    }
+}
+
+TEST_F(PopUps, OneBehindKeepsItsPressUntilTheFrontOneStartsClosing) {
+    manager->openPopUp<Dialog>();
+    step(11);
+    tap(dialog->clip("_in._addBtn"));
+    manager->openPopUp<Fading>();
+    step(20);
+    EXPECT_EQ(dialog->presses, 0);
+    fading->_close();
+    step(1);
+    EXPECT_EQ(dialog->presses, 1);
+    step(5);
+    EXPECT_EQ(dialog->presses, 1);
+    EXPECT_EQ(fading->stat, PopUp::STAT_CLOSED);
+}
+
+TEST_F(PopUps, ADialogPlaysItsTimelineAndClosesByItsButtonEveryTime) {
+    for (int round = 0; round < 2; ++round) {
+        manager->openPopUp<Dialog>();
+        step(30);
+        EXPECT_EQ(dialog->stat, PopUp::STAT_OPENED);
+        EXPECT_EQ(dialog->currentFrame(), 10);
+        tap(dialog->clip("_in._closeBtn"));
+        step(1);
+        EXPECT_FALSE(dialog->clip("_in._closeBtn").pointerChildren());
+        step(30);
+        EXPECT_EQ(dialog->stat, PopUp::STAT_CLOSED);
+        EXPECT_EQ(dialog->currentFrame(), 21);
+    }
+}
+
+}  // namespace
+}  // namespace pellimo
