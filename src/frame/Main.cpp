@@ -90,7 +90,8 @@ Main::Main(Platform& platform) : Main(platform, Unstarted{}) {
 }
 
 Main::~Main() {
-    // Off the display first, so that what is removed dies at once, while the managers still exist.
+    // Everything that was on display dies here, while the managers that it uses still exist.
+    platform.display.releaseRetired();
     removeFromParent();
     removeChildren();
 }

@@ -34,7 +34,10 @@ TEST_F(StartUp, FitsTheVisibleAreaToTheScreen) {
     const struct {
         Size screen;
         int width, height;
-    } cases[] = {{{1080, 1890}, 640, 1120}, {{1536, 2048}, 840, 1120}, {{1080, 1920}, 640, 1137}, {{1080, 2340}, 640, 1270}};
+    } cases[] = {{{1080, 1890}, 640, 1120},
+                 {{1536, 2048}, 840, 1120},
+                 {{1080, 1920}, 640, 1137},
+                 {{1080, 2340}, 640, 1270}};
     for (const auto& [screen, width, height] : cases) {
         boot({.screen = screen});
         launch();
@@ -48,10 +51,12 @@ TEST_F(StartUp, FitsTheVisibleAreaToTheScreen) {
 TEST_F(StartUp, StopsWithoutItsTables) {
     const TemporaryFolder install;
     const auto shipped = boot().files().installFolder();
-    for (const char* name : {"art", "settings.yaml"}) std::filesystem::create_symlink(shipped / name, install.path() / name);
+    for (const char* name : {"art", "settings.yaml"})
+        std::filesystem::create_symlink(shipped / name, install.path() / name);
     boot({.installFolder = install.path()});
 
-    EXPECT_THAT([&] { launch(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("StageData.txt")));
+    EXPECT_THAT([&] { launch(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("StageData.txt")));
     EXPECT_THAT(host->display().root().children(), IsEmpty());
 }
 

@@ -45,7 +45,9 @@ TEST(Clips, ChildStopSparesTheClipAndWhatLiesInPlainContainers) {
     MovieClip top;
     auto& grandchild = top.add<MovieClip>().add<MovieClip>();
     auto& wrapped = top.add<Container>().add<MovieClip>();
-    const auto playing = [&] { return std::array{top.isPlaying(), grandchild.isPlaying(), wrapped.isPlaying()}; };
+    const auto playing = [&] {
+        return std::array{top.isPlaying(), grandchild.isPlaying(), wrapped.isPlaying()};
+    };
 
     MyFuncs::childStop(top);
     EXPECT_EQ(playing(), (std::array{true, false, true}));

@@ -82,7 +82,8 @@ TEST_F(Pointer, KeysBelongToTheTargetAndOutliveItsCallbacks) {
     clicks().removeEventListenerAll(*holder);
     EXPECT_FALSE(clicks().hitCheck(*square));
 
-    clicks().addEventListener(*holder, [&](const PointerEvent& event) { log += std::to_string(clicks().getKey(event)); });
+    clicks().addEventListener(
+        *holder, [&](const PointerEvent& event) { log += std::to_string(clicks().getKey(event)); });
     tap(*square);
     holder->setPointerChildren(false);
     tap(*square);

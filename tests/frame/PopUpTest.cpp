@@ -10,7 +10,9 @@ struct Fading final : PopUp {
 };
 
 struct Dialog final : DialogPopUp {
-    explicit Dialog(Main& main) : DialogPopUp(main, "LinePop", {.closeButton = "_in._closeBtn", .openLabel = "open", .closeLabel = "close"}) {
+    explicit Dialog(Main& main)
+        : DialogPopUp(main, "LinePop",
+                      {.closeButton = "_in._closeBtn", .openLabel = "open", .closeLabel = "close"}) {
         addButton(clip("_in._addBtn"), [this] { ++presses; });
     }
 

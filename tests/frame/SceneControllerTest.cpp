@@ -21,7 +21,8 @@ TEST_F(SceneSwitch, SwapsBehindTheCoverAndStartsAfterTheGate) {
     host->runFrames();
     EXPECT_EQ(takeCalls(), "A delete, B new");
     EXPECT_FALSE(old);
-    EXPECT_EQ(host->display().targetAt({320, 560}), main->children().back().get()) << "the cover takes the taps";
+    EXPECT_EQ(host->display().targetAt({320, 560}), main->children().back().get())
+        << "the cover takes the taps";
 
     host->runFrames(12);
     EXPECT_EQ(takeCalls(), "");

@@ -60,7 +60,8 @@ TEST(Tables, NameTheFileAndLineOfAMistake) {
         {{.stickers = "head;1,A,a,h,1;2,B,b,h,4"}, "StickerData.txt:3: column 5"},
     };
     for (const auto& [texts, message] : cases) {
-        EXPECT_THAT([&] { texts.parse(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { texts.parse(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
     }
 }
 

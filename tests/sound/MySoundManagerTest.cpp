@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(SoundEngine, EachNameHasOneChannel) {
-    for (const char* name : {"", "unknown", "SE_NYAN", "SE_NYAN", "second cat", "SE_BUTTON"}) engine.playSE(name);
+    for (const char* name : {"", "unknown", "SE_NYAN", "SE_NYAN", "second cat", "SE_BUTTON"})
+        engine.playSE(name);
     EXPECT_EQ(last().volume, 2.5);
     for (const char* name : {"BGM_COOK", "BGM_MAIN", "BGM_MAIN", "unknown"}) engine.playBGM(name);
     EXPECT_THAT(playing(), UnorderedElementsAre("SE_NYAN", "SE_NYAN", "SE_BUTTON", "BGM_MAIN"));

@@ -47,6 +47,8 @@ public:
     /// Destroys the whole tree, as at the end of the app.
     void clear();
     void runFrame();
+    /// Destroys what has been taken off the display; every frame and pointer event ends with this.
+    void releaseRetired();
     void press(Point point);
     void move(Point point);
     void release(Point point);
@@ -63,7 +65,6 @@ private:
     using Path = std::vector<Weak<DisplayObject>>;
 
     void retire(std::shared_ptr<DisplayObject> object) { retired_.push_back(std::move(object)); }
-    void releaseRetired();
     void setPointer(Point point);
     Path pathUnderPointer() const;
     void hover(Path path);
