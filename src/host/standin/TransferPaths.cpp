@@ -10,7 +10,7 @@ namespace pellimo {
 namespace {
 
 /// Without the characters that are easily mistaken for one another.
-constexpr std::string_view kLetters = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+constexpr std::string_view kLetters = "23456789abcdefghjkmnpqrstuvwxyz";
 constexpr std::size_t kKeyLength = 8;
 constexpr std::size_t kIdLength = 4;
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/common/DiskFiles.h"
+#include "host/headless/TemporaryFolder.h"
+#include "save/SqlConnection.h"
+
+namespace pellimo {
+
+struct DamagedFile {
+    std::string damage;
+    std::string bytes;
+};
+
+/// The database after one statement.
+inline std::string altered(const std::string& database, const std::string& sql) {
+    const TemporaryFolder folder;
+    DiskFiles files(folder.path(), {});
+    const auto file = folder.path() / "altered.db";
+    if (!files.write(file, database)) throw std::runtime_error("cannot write " + file.string());
+    SqlConnection(file, SqlConnection::Mode::ReadWrite).run(sql);
+    return files.read(file).value();
+}
+
+/// A sound save, spoilt in each way that we know of.
+inline std::vector<DamagedFile> damagedCopiesOf(const std::string& save) {
+    constexpr std::size_t kPage = 4096;
+    return {
+        {"garbage", std::string(save.size(), 'x')},
+        {"cut inside the header", save.substr(0, 50)},
+        {"cut after the first page", save.substr(0, kPage)},
+        {"cut inside the last page", save.substr(0, save.size() - kPage / 2)},
+        {"a page of zeros", std::string(save).replace(2 * kPage, kPage, kPage, '\0')},
+        {"a column missing", altered(save, "ALTER TABLE etc_data_nupo DROP COLUMN type")},
+        {"another app's table", altered(save, "ALTER TABLE etc_data_nupo RENAME TO scores")},
+        {"a trigger", altered(save, "CREATE TRIGGER wipe AFTER INSERT ON etc_data_nupo BEGIN DELETE FROM etc_data_nupo; END")},
+        {"a write-ahead log", altered(save, "PRAGMA journal_mode = WAL")},
+    };
+}
+
+}  // namespace pellimo

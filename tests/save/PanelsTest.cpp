@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "host/standin/StandInServer.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "save/DataIkouPop.h"
+#include "save/MySqlLite.h"
+#include "save/Pro.h"
+#include "screens/TitleScene.h"
+#include "support/GameFixture.h"
+
+namespace pellimo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TransferPopup : public GameFixture {
+protected:
+    /// A new phone that reaches the server for transfers and for nothing else.
+    void startNewPhone() {
+        boot({.server = server_.address()}).http().useNetwork("ikou_ver2/");
+        start().dataIkouPop->show();
+    }
+
+    MovieClip& popup() { return main->clip("dataIkouMC"); }
+    bool shown(std::string_view path) { return popup().child<DisplayObject>(path).shown(); }
+    void press(std::string_view path) {
+        tap(popup().child<DisplayObject>(path));
+        EXPECT_TRUE(host->runUntil([&] { return !main->dataIkouPop->isShown() || !shown("tushinchu"); }));
+    }
+    void exportSave() {
+        press("top_in.okuruBtn");
+        press("sousin_in.sendBtn");
+    }
+    std::string copied(const std::string& button) {
+        press("sousin2_in.send_ok_mc." + button);
+        return host->system().clipboard;
+    }
+    void paste(const std::string& button, const std::string& text) {
+        host->system().clipboard = text;
+        press("jusin_in.input_mc." + button);
+    }
+
+private:
+    TemporaryFolder serverFolder_;
+    StandInServer server_{serverFolder_.path()};
+};
+
+TEST_F(TransferPopup, CarriesProgressToANewPhone) {
+    startNewPhone();
+    main->pro->setHintKaihoFlg(3, 1);
+    exportSave();
+    const auto savekey = copied("copyBtn");
+    EXPECT_TRUE(shown("sousin2_in.send_ok_mc.copyMC"));
+    EXPECT_EQ(popup().textField("sousin2_in.send_ok_mc.savekey_txt").text(), savekey);
+    const auto id = copied("copyBtn2");
+
+    startNewPhone();
+    press("top_in.torikomuBtn");
+    paste("haritukeBtn", " " + savekey + "\r\n");
+    press("jusin_in.input_mc.rand_id_txt");
+    host->type(id);
+    press("jusin_in.jusinBtn");
+    EXPECT_TRUE(shown("jusin2_in"));
+    switchTo<TitleScene>();
+    EXPECT_TRUE(shown("jusin2_in"));
+
+    EXPECT_TRUE(start().pro->getHintKaihoFlg(3, 1));
+    EXPECT_FALSE(main->dataIkouPop->isShown());
+}
+
+TEST_F(TransferPopup, ReturnsAtEachStartUntilTheExportIsWithdrawn) {
+    startNewPhone();
+    exportSave();
+    const auto savekey = copied("copyBtn");
+    start();
+    EXPECT_EQ(popup().textField("sousin2_in.send_ok_mc.savekey_txt").text(), savekey);
+    press("sousin2_in.contactButton");
+    EXPECT_THAT(host->system().openedUrls,
+                ElementsAre("http://" + main->domain + "/api_v1/toiawase.php?app_name=Pellimo%E3%80%82&qv_user_id=" +
+                            main->so->data["qv_user_id"].toText()));
+
+    host->http().fail("save_can");
+    press("sousin2_in.canBtn");
+    EXPECT_TRUE(shown("sousin2_in.ng_mc"));
+    host->http().useNetwork("save_can");
+    press("sousin2_in.canBtn");
+    host->http().hang("get_savekey");
+    press("sousin_in.sendBtn");
+    EXPECT_TRUE(shown("sousin_in.ng_mc"));
+    press("sousin_in.closeBtn");
+    EXPECT_FALSE(main->dataIkouPop->isShown());
+    EXPECT_FALSE(start().dataIkouPop->isShown());
+}
+
+TEST_F(TransferPopup, AsksTheServerOnlyAboutInputOfTheRightLength) {
+    const std::tuple<std::string, std::string, bool, bool> kCases[] = {
+        {"", "", true, true},
+        {"1234567", "1234", true, false},
+        {"12345678", "12345", false, true},
+        {"あいうえおかきく", "けこさし", false, false},
+    };
+    startNewPhone();
+    press("top_in.torikomuBtn");
+    for (const auto& [savekey, id, keyWrong, idWrong] : kCases) {
+        paste("haritukeBtn", savekey);
+        paste("haritukeBtn2", id);
+        press("jusin_in.jusinBtn");
+        EXPECT_EQ(shown("jusin_in.ng_mc2"), keyWrong) << savekey;
+        EXPECT_EQ(shown("jusin_in.ng_mc3"), idWrong) << id;
+    }
+    EXPECT_EQ(host->http().requestsTo("save_get").size(), 1u);
+    EXPECT_TRUE(shown("jusin_in.ng_mc"));
+}
+
+using StorageErrorPanelTest = GameFixture;
+
+TEST_F(StorageErrorPanelTest, CoversTheRunningGameAndRestoresTheBackup) {
+    start().pro->setHintKaihoFlg(3, 1);
+    main->so->backupEXE();
+    main.reset();
+    const auto live = host->files().storageFolder() / "nupoDB.db";
+    ASSERT_TRUE(host->files().write(live, std::string(5000, 'x')));
+    last_write_time(live, last_write_time(live) + std::chrono::minutes(1));
+
+    auto& panel = start().child<Container>("storageErrorPanel");
+    host->runFrames();
+    EXPECT_EQ(main->children().back().get(), &panel);
+    const auto* target = host->display().targetAt({630, 1110});
+    EXPECT_TRUE(target == &panel || (target && target->isBelow(panel)));
+    EXPECT_LT(panel.find("button")->stageBounds().bottom(), Main::stageHeight);
+
+    tap(*panel.find("button"));
+    EXPECT_THAT(panel.textField("message").text(), HasSubstr("復旧に成功しました"));
+    EXPECT_EQ(panel.find("button"), nullptr);
+    EXPECT_TRUE(start().pro->getHintKaihoFlg(3, 1));
+}
+
+}  // namespace
+}  // namespace pellimo
