@@ -47,6 +47,13 @@ SaveValue rowOfZeros(int count) {
     return row;
 }
 
+/// One row among numbers would have the whole array stored as rows, and the numbers lost at every start.
+void dropRows(SaveValue& numbers) {
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        if (numbers.at(index).isArray()) numbers.element(index) = 0;
+    }
+}
+
 /// The digit of an end tag only chooses the result picture.
 bool isClearTag(std::string_view endTag) {
     std::string tag(endTag);
@@ -86,6 +93,7 @@ void Pro::addToPlayData() {
     STAGE_MAX = main_._tables->getStageNum();
     if (main_.so->data["iniStage"].toInt() == 0) writeStageDefaults();
     if (std::exchange(iniStageFlg, true)) return;
+    dropRows(main_.so->data[kStageStats]);
     for (int stageNo = 1; stageNo <= STAGE_MAX; ++stageNo) loadStage(stageNo);
     openStagesIfStuck();
 }

@@ -28,12 +28,13 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       window_(options.screen),
       timers_(clock_),
       system_(describeDevice(options.device, options.screen, options.language)),
-      phone_({clock_, timers_, files_, http_, system_, speaker_}, withStandIn(settings_),
-             files_.installFolder() / "art", std::random_device()()) {}
+      phone_({clock_, timers_, files_, http_, system_, speaker_},
+             withStandIn(settings_, options.standInFolder), files_.installFolder() / "art",
+             std::random_device()()) {}
 
-Settings DesktopHost::withStandIn(Settings settings) {
+Settings DesktopHost::withStandIn(Settings settings, const std::filesystem::path& folder) {
     if (hasEmptyHost(settings)) {
-        fillEmptyHosts(settings, standIn_.emplace(files_.storageFolder() / "standin").address());
+        fillEmptyHosts(settings, standIn_.emplace(folder).address());
     }
     return settings;
 }
@@ -71,7 +72,8 @@ Milliseconds DesktopHost::timeToSleep() {
     const Milliseconds now = clock_.sinceStart();
     Milliseconds wake = minimised_ ? now + kLongestSleep : Milliseconds(std::ceil(nextFrameTime_));
     if (const auto due = timers_.nextDue()) wake = std::min(wake, *due);
-    if (http_.busy()) wake = std::min(wake, now + (minimised_ ? kMinimisedNetworkInterval : kNetworkInterval));
+    if (http_.busy())
+        wake = std::min(wake, now + (minimised_ ? kMinimisedNetworkInterval : kNetworkInterval));
     return std::max<Milliseconds>(wake - now, 0);
 }
 

@@ -33,7 +33,7 @@ public:
     int run();
 
 private:
-    Settings withStandIn(Settings settings);
+    Settings withStandIn(Settings settings, const std::filesystem::path& folder);
 
     void step();
     void runFrame();

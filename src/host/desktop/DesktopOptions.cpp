@@ -29,7 +29,7 @@ Size parseScreen(std::string_view text) {
                                                std::to_string(kLongestSide));
 }
 
-std::filesystem::path defaultDataFolder() {
+std::optional<std::filesystem::path> userFolder() {
     // The XDG rules ignore a path that is not absolute.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
         return std::filesystem::path(data) / "pellimo";
@@ -37,7 +37,17 @@ std::filesystem::path defaultDataFolder() {
     if (const char* home = std::getenv("HOME"); home && home[0]) {
         return std::filesystem::path(home) / ".local/share/pellimo";
     }
-    throw std::runtime_error("HOME is not set, so name a folder for the saves with --data-dir");
+    return std::nullopt;
+}
+
+void chooseFolders(DesktopOptions& options) {
+    const auto user = userFolder();
+    if (options.dataFolder.empty()) {
+        if (!user)
+            throw std::runtime_error("HOME is not set, so name a folder for the saves with --data-dir");
+        options.dataFolder = *user;
+    }
+    options.standInFolder = user.value_or(options.dataFolder) / "standin";
 }
 
 void declareOptions(CLI::App& app, DesktopOptions& options) {
@@ -50,7 +60,9 @@ void declareOptions(CLI::App& app, DesktopOptions& options) {
     option("--settings", "FILE", "A YAML file that overrides single keys of settings.yaml",
            [&](const std::string& file) { options.settingsFile = file; });
     option("--device", "android|ios", "The kind of phone to simulate (default: android)",
-           [&](const std::string& kind) { options.device = kind == "ios" ? DeviceKind::Ios : DeviceKind::Android; })
+           [&](const std::string& kind) {
+               options.device = kind == "ios" ? DeviceKind::Ios : DeviceKind::Android;
+           })
         ->check(CLI::IsMember({"android", "ios"}));
     option("--screen", "WxH", "The phone's screen in pixels (default: 1080x1890)",
            [&](const std::string& size) { options.screen = parseScreen(size); });
@@ -73,7 +85,7 @@ std::optional<DesktopOptions> parseOptions(int argc, const char* const* argv, st
     } catch (const CLI::ParseError& error) {
         throw std::runtime_error(std::string(error.what()) + " (see --help)");
     }
-    if (options.dataFolder.empty()) options.dataFolder = defaultDataFolder();
+    chooseFolders(options);
     return options;
 }
 

@@ -10,6 +10,9 @@ namespace pellimo {
 
 struct DesktopOptions {
     std::filesystem::path dataFolder;
+    /// Where the stand-in server keeps its state. It does not follow `--data-dir`: each data folder is a
+    /// phone, and phones need one server between them to pass a save on.
+    std::filesystem::path standInFolder;
     /// Empty when the defaults stand.
     std::filesystem::path settingsFile;
     DeviceKind device = DeviceKind::Android;
