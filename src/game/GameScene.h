@@ -22,7 +22,7 @@ class TitleHandOver;
 
 /// The screen on which the selected stage is played, built anew for every play. Each frame it steps the
 /// popups, the stage and its own parts in a fixed order, and carries out what the stage asks for.
-class GameScene final : public IFScene {
+class GameScene : public IFScene {
 public:
     /// Gives null for a tag that has no stage.
     using StageFactory = std::function<std::shared_ptr<STAGE_BASE>(Main&, std::string_view tag)>;
