@@ -43,7 +43,7 @@ void ArtLibrary::check(const ArtIndex::Declaration& declaration) {
     } else if (declaration.kind == ArtIndex::kDrawing) {
         if (index_->drawing(declaration)->bounds().empty())
             fail("the drawing \"" + declaration.name + "\" is empty");
-    } else {
+    } else if (!compiler_->puppets().check(declaration)) {
         fail("unknown kind of declaration \"" + declaration.kind + '"');
     }
 }

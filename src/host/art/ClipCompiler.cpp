@@ -68,6 +68,7 @@ std::span<const ClipCompiler::Kind> ClipCompiler::kinds() {
         {"from", kClipKeys, &ClipCompiler::inlineContent},
         {"group", {}, &ClipCompiler::groupContent},
         {"picture", {"with"}, &ClipCompiler::pictureContent},
+        {"puppet", PuppetCompiler::childKeys(), &ClipCompiler::puppetContent},
         {"text", {kTextKeys.begin(), kTextKeys.end()}, &ClipCompiler::textContent},
         {"box", {"fill", "stroke", "radius"}, &ClipCompiler::boxContent},
         {"hit", {}, &ClipCompiler::boxContent},
@@ -75,7 +76,7 @@ std::span<const ClipCompiler::Kind> ClipCompiler::kinds() {
     return kinds;
 }
 
-ClipCompiler::ClipCompiler(ArtIndex& index) : index_(index) {
+ClipCompiler::ClipCompiler(ArtIndex& index) : index_(index), puppets_(*this) {
     for (const auto& declaration : index.declarations()) {
         if (declaration.name.find('{') != std::string::npos) patterns_.push_back(&declaration);
     }
@@ -262,6 +263,10 @@ ClipCompiler::ContentPtr ClipCompiler::pictureContent(const ArtNode& child, int)
     ClipDefinitionPtr picture = resolve(child.at("picture"), child.find("with"));
     if (!picture->canvas) child.fail('"' + picture->name + "\" has no canvas");
     return std::make_shared<PictureContent>(std::move(picture));
+}
+
+ClipCompiler::ContentPtr ClipCompiler::puppetContent(const ArtNode& child, int frames) {
+    return puppets_.compile(child, frames);
 }
 
 ClipCompiler::ContentPtr ClipCompiler::textContent(const ArtNode& child, int) {

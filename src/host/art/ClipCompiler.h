@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/art/ArtIndex.h"
+#include "host/art/PuppetCompiler.h"
 #include "platform/timeline/ClipDefinition.h"
 
 namespace pellimo {
@@ -11,6 +12,7 @@ public:
     explicit ClipCompiler(ArtIndex& index);
 
     ArtIndex& index() { return index_; }
+    PuppetCompiler& puppets() { return puppets_; }
 
     /// A symbol as the game asks for it; null when there is none.
     ClipDefinitionPtr find(std::string_view name);
@@ -46,10 +48,12 @@ private:
     ContentPtr inlineContent(const ArtNode& child, int frames);
     ContentPtr groupContent(const ArtNode& child, int frames);
     ContentPtr pictureContent(const ArtNode& child, int frames);
+    ContentPtr puppetContent(const ArtNode& child, int frames);
     ContentPtr textContent(const ArtNode& child, int frames);
     ContentPtr boxContent(const ArtNode& child, int frames);
 
     ArtIndex& index_;
+    PuppetCompiler puppets_;
     /// The declarations whose names have a gap.
     std::vector<const ArtIndex::Declaration*> patterns_;
     std::map<std::pair<const ArtIndex::Declaration*, std::string>, ClipDefinitionPtr> compiled_;
