@@ -19,6 +19,7 @@
 #include "game/TitleHandOver.h"
 #include "save/Pro.h"
 #include "sound/SoundMaster.h"
+#include "stage/ComicStage.h"
 #include "stage/StageRegistry.h"
 
 namespace pellimo {

@@ -49,8 +49,8 @@ void STAGE_BASE::gotoResult(EndTag tag) {
 }
 
 void STAGE_BASE::soundContorol(std::string_view label) {
-    if (label == "SE_CLEAR") main.soundMaster->playSE("SE_CLEAR");
-    if (label == "SE_STOP") main.soundMaster->stopSEAll();
+    if (label == kClearCue) main.soundMaster->playSE("SE_CLEAR");
+    if (label == kStopCue) main.soundMaster->stopSEAll();
 }
 
 void STAGE_BASE::initItemArr(int count) {

@@ -119,6 +119,10 @@ protected:
     static constexpr double TILE_LEFT_X = 0;
     static constexpr double TILE_RIGHT_X = -640;
 
+    /// The cues that every stage knows: the fanfare, and silence for all effects.
+    static constexpr std::string_view kClearCue = "SE_CLEAR";
+    static constexpr std::string_view kStopCue = "SE_STOP";
+
     /// Plays what a frame label cues. Stages add their own cues and call this one first.
     virtual void soundContorol(std::string_view label);
 

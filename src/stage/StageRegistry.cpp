@@ -1,26 +1,30 @@
 #include "stage/StageRegistry.h"
 
-#include "game/STAGE_BASE.h"
+#include "stage/STAGE_KARASU.h"
+#include "stage/STAGE_TV.h"
 
 namespace pellimo::StageRegistry {
 namespace {
 
 struct Entry {
     std::string_view tag;
-    std::shared_ptr<STAGE_BASE> (*create)(Main&);
+    std::shared_ptr<ComicStage> (*create)(Main&);
 };
 
 template <typename Stage>
-std::shared_ptr<STAGE_BASE> make(Main& main) {
+std::shared_ptr<ComicStage> make(Main& main) {
     return std::make_shared<Stage>(main);
 }
 
-/// One line for each stage, in the order of the stage table: `{"TV", make<STAGE_TV>},`.
-const std::vector<Entry> kStages{};
+/// One line for each stage, in the order of the stage table.
+constexpr Entry kStages[] = {
+    {"TV", make<STAGE_TV>},          // 1
+    {"KARASU", make<STAGE_KARASU>},  // 2
+};
 
 }  // namespace
 
-std::shared_ptr<STAGE_BASE> create(Main& main, std::string_view tag) {
+std::shared_ptr<ComicStage> create(Main& main, std::string_view tag) {
     for (const Entry& entry : kStages) {
         if (entry.tag == tag) return entry.create(main);
     }

@@ -7,13 +7,13 @@
 namespace pellimo {
 
 class Main;
-class STAGE_BASE;
+class ComicStage;
 
 /// Knows the class of each stage by its tag.
 namespace StageRegistry {
 
 /// A new stage, not yet started; null for a tag that has no class.
-std::shared_ptr<STAGE_BASE> create(Main& main, std::string_view tag);
+std::shared_ptr<ComicStage> create(Main& main, std::string_view tag);
 /// The tags that have a class.
 std::vector<std::string_view> tags();
 

@@ -1,20 +1,29 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
-#include "host/art/ArtLibrary.h"
 #include "host/common/DiskFiles.h"
+#include "playtest/Player.h"
+#include "playtest/StageArtCheck.h"
+#include "stage/StageRegistry.h"
 #include "stagehand/Commands.h"
 
 namespace pellimo {
 namespace {
 
+std::size_t report(const std::vector<std::string>& mistakes) {
+    for (const std::string& mistake : mistakes) std::cout << mistake << '\n';
+    return mistakes.size();
+}
+
 void checkArt() {
     ArtLibrary library(programFolder() / "art");
-    const std::vector<std::string> mistakes = library.check();
-    for (const std::string& mistake : mistakes) std::cout << mistake << '\n';
-    std::cout << library.index().declarations().size() << " pieces of art, " << mistakes.size()
-              << " mistakes\n";
-    if (!mistakes.empty()) throw CommandFailed();
+    std::size_t mistakes = report(library.check());
+    Player player;
+    const auto stages = StageRegistry::tags();
+    for (const std::string_view tag : stages) mistakes += report(checkStageArt(player.main(), tag));
+    std::cout << library.index().declarations().size() << " pieces of art and " << stages.size()
+              << " stages checked, " << mistakes << " mistakes\n";
+    if (mistakes > 0) throw CommandFailed();
 }
 
 }  // namespace

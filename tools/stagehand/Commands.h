@@ -13,6 +13,7 @@ struct CommandFailed {};
 
 // Each adds one command, with its options and its work, to the program.
 void addCheckCommand(CLI::App& program);
+void addPlayCommand(CLI::App& program);
 void addSheetCommand(CLI::App& program);
 
 }  // namespace pellimo

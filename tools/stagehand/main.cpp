@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     CLI::App program("The workshop tool of Pellimo。", "stagehand");
     program.require_subcommand(1);
     pellimo::addCheckCommand(program);
+    pellimo::addPlayCommand(program);
     pellimo::addSheetCommand(program);
     try {
         program.parse(argc, argv);

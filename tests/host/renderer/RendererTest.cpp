@@ -1,0 +1,131 @@
+#include "host/renderer/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "support/ScratchArt.h"
+
+namespace pellimo {
+namespace {
+
+constexpr std::string_view kClips = R"(
+Badge: {canvas: [-40, -70, 100, 110], rim: 6, children: [{draw: flag}]}
+Busy:
+  frames: 30
+  children:
+    - {box: [0, 0, 300, 300], fill: fbeccd}
+    - {name: _under, draw: ring, at: [150, 150]}
+    - {draw: flag, at: {1: [20, 80], 30: [280, 250]}, rotation: {1: 0, 30: 200}, scale: {1: 0.4, 30: 1.7}}
+    - {draw: ball, at: {1: [150, 100.3], 30: [160.7, 200]}, flip: {1: false, 9: true}, during: [[1, 12], [20, 30]]}
+    - {group: [{draw: ball, x: 10}, {draw: flag, x: {1: 0, 30: 30}}], at: [60, 250], alpha: {1: 1, 30: 0}}
+    - {group: [{draw: flag, x: {1: -40, 30: 40}}], at: [230, 80], mask: ball, rotation: 10}
+    - {group: [{draw: ring, y: {1: -40, 30: 40}}], at: [100, 60], mask: [-30, -30, 60, 60]}
+    - {group: [{draw: ball, y: {1: 0, 30: 20}}, {draw: ball, x: 30}], at: [200, 260], rim: 5, tint: [3f7fa8, {1: 0, 15: 0.8}]}
+    - {picture: Badge, at: [60, 170], sway: {period: 20, rotation: 8}}
+    - {box: [-30, -10, 60, 20], fill: 7fb58a80, stroke: [4a3228, 3], radius: 8, at: [250, 170], scaleX: {1: 1, 30: 0}}
+    - {name: _score, text: "0", at: [150, 150], width: 90, outline: [ffffff, 3]}
+Plain:
+  children:
+    - {box: [0, 0, 300, 300], fill: ffffff}
+    - {name: _ball, draw: ball, at: [50.3, 50.3], colors: {f0625a: 3f7fa8}}
+    - {name: _pair, group: [{box: [100, 0, 20, 20], fill: 000000}, {box: [110, 0, 20, 20], fill: 000000}], alpha: 0.5}
+)";
+
+class RendererTest : public testing::Test {
+protected:
+    static std::vector<Rect> show(Renderer& renderer, const DisplayObject& scene, double scale) {
+        renderer.resize(int(300 * scale), int(300 * scale), scale);
+        DrawList list;
+        scene.draw(list, Matrix::scaling(scale, scale));
+        return renderer.render(list);
+    }
+
+    ScratchArt art{kClips};
+    Renderer renderer;
+};
+
+TEST_F(RendererTest, RepaintingInPartsGivesTheSamePixelsAsRepaintingAll) {
+    for (const double scale : {0.83, 1.6875}) {
+        const auto scene = art.library.create("Busy");
+        double repainted = 0;
+        for (int frame = 1; frame <= 35; ++frame) {
+            MovieClip::advanceTree(*scene);
+            if (frame % 7 == 0) scene->textField("_score").setText(std::to_string(frame) + "てん");
+            if (frame == 17) scene->raise(scene->clip("_under"));
+            for (const Rect& area : show(renderer, *scene, scale)) repainted += area.width * area.height;
+
+            Renderer fresh(0);
+            show(fresh, *scene, scale);
+            const Image& whole = fresh.image();
+            ASSERT_EQ(std::memcmp(renderer.image().pixels(), whole.pixels(), whole.byteCount()), 0)
+                << "frame " << frame << " at " << scale;
+        }
+        EXPECT_LT(repainted, 0.9 * 35 * 300 * 300 * scale * scale)
+            << "the scene must really be repainted in parts";
+    }
+}
+
+TEST_F(RendererTest, PaintsOnlyWhatChanged) {
+    const auto scene = art.library.create("Plain");
+    show(renderer, *scene, 1);
+    EXPECT_TRUE(show(renderer, *scene, 1).empty());
+    scene->clip("_ball").setX(55);
+    const auto damage = show(renderer, *scene, 1);
+    ASSERT_EQ(damage.size(), 1);
+    EXPECT_LT(damage[0].width, 60);
+}
+
+TEST_F(RendererTest, EdgesStayAboutOnePixelWideAtAnyDensity) {
+    const auto scene = art.library.create("Plain");
+    for (const double scale : {1.0, 2.5, 5.0}) {
+        show(renderer, *scene, scale);
+        int blurred = 0;
+        for (int x = 0; x < 50 * scale; ++x) {
+            const std::uint32_t pixel = renderer.image().pixel(x, int(50.3 * scale));
+            blurred += pixel != 0xffffffff && pixel != 0xff4a3228 && pixel != 0xff3f7fa8;
+        }
+        EXPECT_LE(blurred, 2) << scale;
+    }
+}
+
+TEST_F(RendererTest, AGroupFadesAsOnePictureAndAlphaIsClamped) {
+    const auto scene = art.library.create("Plain");
+    show(renderer, *scene, 1);
+    EXPECT_EQ(renderer.image().pixel(115, 10), renderer.image().pixel(105, 10));
+    for (const auto& [alpha, pixel] : {std::pair(1.5, 0xff000000), std::pair(-0.5, 0xffffffff)}) {
+        scene->clip("_pair").setAlpha(alpha);
+        show(renderer, *scene, 1);
+        EXPECT_EQ(renderer.image().pixel(115, 10), pixel);
+    }
+}
+
+TEST_F(RendererTest, ASnapshotKeepsWhatWasThereWhenItWasTaken) {
+    const auto scene = art.library.create("Plain");
+    scene->setVisible(false);
+    scene->clip("_ball").setColorTransform({{0, 1, 0}, {255, 0, 0}});
+    const auto snapshot = BitmapData::draw({40, 400}, kBlack, *scene, Matrix::translation(-30, 0));
+    scene->removeChildren();
+    const Image pixels = Renderer::rasterise(*snapshot);
+    EXPECT_EQ(pixels.pixel(20, 50), 0xffff7f00);
+    EXPECT_EQ(pixels.pixel(20, 350), 0xff000000);
+}
+
+TEST_F(RendererTest, JapaneseWrapsWithoutSpacesAndShrinksRatherThanOverflow) {
+    TextField field({.size = 20, .leading = 1}, {0, 0, 100, 40});
+    field.setText("あいうえおかきくけこさしすせそ");
+    EXPECT_NEAR(art.library.textHeight(field.layout()), 60, 1);
+
+    // Cut off, the two texts would look the same.
+    const auto look = [&] {
+        return Renderer::rasterise(*BitmapData::draw({100, 40}, kWhite, field)).toPng();
+    };
+    const std::string before = look();
+    field.setText("あいうえおかきくけこさしすせん");
+    EXPECT_NE(look(), before);
+}
+
+}  // namespace
+}  // namespace pellimo
