@@ -93,7 +93,8 @@ std::optional<Recording> ClockedAudio::measure(std::string_view name) const {
     for (const char* extension : {".flac", ".ogg"}) {
         const std::filesystem::path file = (folder_ / name) += extension;
         const SndfileHandle sound(file.c_str());
-        if (!sound.error()) return Recording{std::string(name), file, 1000.0 * sound.frames() / sound.samplerate()};
+        if (!sound.error())
+            return Recording{std::string(name), file, 1000.0 * sound.frames() / sound.samplerate()};
     }
     return std::nullopt;
 }

@@ -106,8 +106,8 @@ void CurlHttp::poll(Milliseconds patience) {
     int count = 0;
     curl_multi_perform(multi(), &count);
     while (const CURLMsg* message = curl_multi_info_read(multi(), &count)) {
-        const auto ended =
-            std::ranges::find_if(transfers_, [&](const Transfer& each) { return each.uses(message->easy_handle); });
+        const auto ended = std::ranges::find_if(
+            transfers_, [&](const Transfer& each) { return each.uses(message->easy_handle); });
         ended->result = message->data.result;
     }
 

@@ -47,7 +47,8 @@ public:
     void runFrame();
     /// Both layers; `matrix` leads from screen pixels to wherever the list will be painted.
     DrawList draw(const Matrix& matrix);
-    /// Brings the renderer's image up to date, `scale` pixels to one of the screen's, and returns what changed.
+    /// Brings the renderer's image up to date, `scale` pixels to one of the screen's, and returns what
+    /// changed.
     std::vector<Rect> paint(Renderer& renderer, double scale);
 
 private:

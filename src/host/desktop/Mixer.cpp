@@ -42,7 +42,9 @@ public:
         alDeleteBuffers(ALsizei(buffers_.size()), buffers_.data());
     }
 
-    void setVolume(double volume) { alSourcef(source_, AL_GAIN, std::clamp(float(volume), 0.0f, kLargestGain)); }
+    void setVolume(double volume) {
+        alSourcef(source_, AL_GAIN, std::clamp(float(volume), 0.0f, kLargestGain));
+    }
     /// At the end of the file the stream goes on from this position, once.
     void repeatFrom(double position) { repeatFrom_ = position; }
 
@@ -69,7 +71,9 @@ public:
     std::optional<Id> owner;
 
 private:
-    sf_count_t framesIn(double milliseconds) const { return std::llround(milliseconds * file_.samplerate() / 1000); }
+    sf_count_t framesIn(double milliseconds) const {
+        return std::llround(milliseconds * file_.samplerate() / 1000);
+    }
     void seek(double position) { file_.seek(std::min(framesIn(position), file_.frames()), SEEK_SET); }
 
     int query(ALenum what) const {

@@ -30,8 +30,9 @@ Size initialSize(Size screen) {
 }
 
 SDL_Window* openWindow(Size size) {
-    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                                          int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                         int(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, kSmallestSide, kSmallestSide);
     return window;
@@ -45,9 +46,10 @@ SDL_Rect toSdl(const Rect& rect) {
 /// Returns the parts of `target` that were written.
 std::vector<SDL_Rect> copyParts(const Image& image, const std::vector<Rect>& parts, SDL_Surface& target,
                                 const Rect& area) {
-    const std::unique_ptr<SDL_Surface, DestroyWith<SDL_FreeSurface>> source(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(image.pixels()), image.width(), image.height(), 32,
-        image.width() * int(sizeof(std::uint32_t)), SDL_PIXELFORMAT_XRGB8888));
+    const std::unique_ptr<SDL_Surface, DestroyWith<SDL_FreeSurface>> source(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels()), image.width(),
+                                           image.height(), 32, image.width() * int(sizeof(std::uint32_t)),
+                                           SDL_PIXELFORMAT_XRGB8888));
     std::vector<SDL_Rect> written;
     for (const Rect& part : parts) {
         const SDL_Rect from = toSdl(part);
@@ -69,7 +71,8 @@ Window::Video::Video() {
         throw std::runtime_error(std::string("no display to open a window on: ") + SDL_GetError());
     }
     // X11 takes rectangles through shared memory; going by OpenGL would load a driver and send whole frames.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Window::Video::~Video() {

@@ -36,7 +36,8 @@ HttpResponse ScriptedHttp::reply(std::string body, int status) {
 }
 
 void ScriptedHttp::answer(std::string urlPart, std::string body, Milliseconds delay) {
-    respond(std::move(urlPart), [body = std::move(body)](const HttpRequest&) { return reply(body); }, delay);
+    respond(
+        std::move(urlPart), [body = std::move(body)](const HttpRequest&) { return reply(body); }, delay);
 }
 
 void ScriptedHttp::fail(std::string urlPart, Milliseconds delay) {
@@ -70,14 +71,15 @@ void ScriptedHttp::complete(std::size_t index, HttpResponse response) {
 }
 
 ScriptedHttp::Rule ScriptedHttp::ruleFor(std::string_view url) const {
-    const auto newest =
-        std::find_if(rules_.rbegin(), rules_.rend(), [&](const Rule& rule) { return contains(url, rule.urlPart); });
+    const auto newest = std::find_if(rules_.rbegin(), rules_.rend(),
+                                     [&](const Rule& rule) { return contains(url, rule.urlPart); });
     return newest == rules_.rend() ? Rule{{}, noConnection} : *newest;
 }
 
 std::optional<HttpResponse> ScriptedHttp::fetch(const HttpRequest& request) {
     std::optional<HttpResponse> result;
-    const Subscription transfer = network_.send(request, [&](const HttpResponse& response) { result = response; });
+    const Subscription transfer =
+        network_.send(request, [&](const HttpResponse& response) { result = response; });
     const auto deadline = std::chrono::steady_clock::now() + kRealPatience;
     while (transfer && std::chrono::steady_clock::now() < deadline) network_.poll(kRealPollInterval);
     return result;

@@ -17,7 +17,8 @@ class CurlHttpTest : public testing::Test {
 protected:
     HttpResponse fetch(HttpRequest request) {
         HttpResponse result;
-        const Subscription pending = http.send(std::move(request), [&](const auto& reply) { result = reply; });
+        const Subscription pending =
+            http.send(std::move(request), [&](const auto& reply) { result = reply; });
         EXPECT_TRUE(pending);
         while (pending) http.poll(100);
         return result;

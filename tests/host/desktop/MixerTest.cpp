@@ -53,8 +53,13 @@ protected:
         return heard;
     }
 
-    static constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                         ALC_FLOAT_SOFT, ALC_FREQUENCY, kTestSampleRate, 0};
+    static constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_STEREO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY,
+                                         kTestSampleRate,
+                                         0};
     TemporaryFolder folder;
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     ALCcontext* context = alcCreateContext(device, kFormat);
