@@ -5,15 +5,17 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 find_package(Threads REQUIRED)
+find_package(litehtml REQUIRED)
 
 pellimo_layer(phone host/common)
 target_link_libraries(phone PUBLIC graphics PRIVATE PkgConfig::CURL PkgConfig::SNDFILE yaml-cpp)
 
 pellimo_layer(headless host/headless)
-target_link_libraries(headless PUBLIC phone)
+target_link_libraries(headless PUBLIC phone PRIVATE standin)
 
 pellimo_layer(standin host/standin)
-target_link_libraries(standin PUBLIC phone PRIVATE PkgConfig::HTTPLIB Threads::Threads)
+target_link_libraries(standin PUBLIC phone
+    PRIVATE PkgConfig::HTTPLIB PkgConfig::CURL PkgConfig::DRAWING Threads::Threads litehtml pugixml yaml-cpp)
 
 pellimo_layer(desktop host/desktop)
 target_link_libraries(desktop PUBLIC phone standin PRIVATE PkgConfig::SDL PkgConfig::OPENAL PkgConfig::SNDFILE CLI11::CLI11)

@@ -39,6 +39,14 @@ Display* Phone::keyboardOwner() {
     return display_.wantsKeyboard() ? &display_ : nullptr;
 }
 
+void Phone::leaveFront() {
+    if (hidingCount_++ == 0) platform_.system.deactivate.emit();
+}
+
+void Phone::returnToFront() {
+    if (--hidingCount_ == 0) platform_.system.activate.emit();
+}
+
 double Phone::frameRate() const {
     return display_.frameRate() > 0 ? display_.frameRate() : Display::kNominalFrameRate;
 }

@@ -40,6 +40,11 @@ public:
     /// The layer whose input field gets what is typed, or null.
     Display* keyboardOwner();
 
+    /// Something hides the app, or no longer does. The app is deactivated by the first such thing and
+    /// activated when the last has gone, so that restoring the window does not wake it under a video.
+    void leaveFront();
+    void returnToFront();
+
     /// How often the host should call `runFrame`, a second. It is never 0.
     double frameRate() const;
     /// Fires the timers that are due, then runs a frame of the app, unless its frame rate is 0, and one
@@ -53,6 +58,7 @@ public:
 
 private:
     const Clock& clock_;
+    int hidingCount_ = 0;
     Settings settings_;
     Random random_;
     Timers& timers_;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "host/common/SettingsFile.h"
+#include "host/standin/StandInKits.h"
 
 namespace pellimo {
 namespace {
@@ -30,7 +31,9 @@ DesktopHost::DesktopHost(const DesktopOptions& options)
       system_(describeDevice(options.device, options.screen, options.language)),
       phone_({clock_, timers_, files_, http_, system_, speaker_},
              withStandIn(settings_, options.standInFolder), files_.installFolder() / "art",
-             std::random_device()()) {}
+             std::random_device()()) {
+    installStandInKits(phone_);
+}
 
 Settings DesktopHost::withStandIn(Settings settings, const std::filesystem::path& folder) {
     if (hasEmptyHost(settings)) {
@@ -152,7 +155,7 @@ void DesktopHost::setMinimised(bool minimised) {
     if (std::exchange(minimised_, minimised) == minimised) return;
     liftFinger();
     window_.invalidate();
-    (minimised ? system_.deactivate : system_.activate).emit();
+    minimised ? phone_.leaveFront() : phone_.returnToFront();
 }
 
 void DesktopHost::quit() {

@@ -4,6 +4,8 @@
 
 #include "host/common/SettingsFile.h"
 #include "host/renderer/Renderer.h"
+#include "host/standin/StandInKits.h"
+#include "host/standin/StandInSite.h"
 
 namespace pellimo {
 namespace {
@@ -35,10 +37,18 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       phone_({clock_, timers_, files_, http_, system_, speaker_}, settingsFor(options),
              orElse(options.artFolder, programFolder() / "art"), options.seed) {
     if (options.realHttp) http_.useNetwork();
+    if (options.standIns) installStandInKits(phone_);
+    if (options.standIns && !options.realHttp) answerFromStandInSite(options.server);
     if (options.equip) options.equip(phone_);
 }
 
 HeadlessHost::~HeadlessHost() = default;
+
+void HeadlessHost::answerFromStandInSite(const std::string& address) {
+    const auto site = std::make_shared<Site>(files_.storageFolder() / "standin", address);
+    addAllPaths(*site);
+    http_.respond(address, [site](const HttpRequest& request) { return askDirectly(*site, request); });
+}
 
 void HeadlessHost::runFrames(int count) {
     for (int i = 0; i < count; ++i) {

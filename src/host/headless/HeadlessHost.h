@@ -34,6 +34,9 @@ struct HeadlessOptions {
     std::string server = "server.test";
     /// Sends every request that no later rule of `http()` answers.
     bool realHttp = false;
+    /// Gives the phone what the desktop host has: web views, videos, the share sheet, the dialogs of iOS
+    /// and, unless `realHttp` is on, the stand-in server's answers, here without a socket.
+    bool standIns = false;
     /// Puts stand-ins or test doubles into `platform().native`, where otherwise nothing is supported.
     std::function<void(Phone&)> equip = {};
 };
@@ -88,6 +91,7 @@ public:
     const Image& screenshot(double scale = 1);
 
 private:
+    void answerFromStandInSite(const std::string& address);
     Milliseconds nextFrameTime() const;
     void runTimersUntil(Milliseconds time);
 

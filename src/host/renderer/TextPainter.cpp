@@ -76,6 +76,12 @@ public:
         return pango_units_to_double(units) + gap() * (pango_layout_get_line_count(layout_.get()) - 1);
     }
 
+    double width() const {
+        int units = 0;
+        pango_layout_get_size(layout_.get(), &units, nullptr);
+        return pango_units_to_double(units);
+    }
+
     double gap() const { return size() * (text_.style.leading - 1); }
 
     void paint(cairo_t* cairo) const {
@@ -149,6 +155,10 @@ private:
 double measureTextHeight(const TextGraphic& text) {
     const Paragraph paragraph(text, 1);
     return paragraph.height() + paragraph.gap();
+}
+
+double measureTextWidth(const TextGraphic& text) {
+    return Paragraph(text, 1).width();
 }
 
 void paintText(cairo_t* cairo, const TextGraphic& text) {

@@ -35,7 +35,7 @@ struct SiteReply {
 };
 
 /// What the stand-in server offers. Each group of paths is a file with one function that takes the site
-/// and calls `serve`; StandInServer.cpp lists the groups.
+/// and calls `serve`; StandInSite.cpp lists the groups.
 ///
 /// Handlers run one at a time, but not on the game's thread. One that throws answers with status 500.
 class Site {

@@ -2,7 +2,7 @@
 
 #include <httplib.h>
 
-#include "host/standin/TransferPaths.h"
+#include "host/standin/StandInSite.h"
 
 namespace pellimo {
 namespace {
@@ -11,11 +11,6 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kBadRequest = 400;
 constexpr std::size_t kWorkerCount = 4;
 constexpr std::size_t kLargestForm = std::size_t{16} << 20;
-
-/// Each group of paths is added here.
-void addPaths(Site& site) {
-    addTransferPaths(site);
-}
 
 std::string bindToFreePort(httplib::Server& server) {
     const int port = server.bind_to_any_port(kLoopback);
@@ -37,7 +32,7 @@ SiteRequest translate(const httplib::Request& request, const std::string& form) 
 
 StandInServer::StandInServer(const std::filesystem::path& folder)
     : server_(std::make_unique<httplib::Server>()), site_(folder, bindToFreePort(*server_)) {
-    addPaths(site_);
+    addAllPaths(site_);
     server_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkerCount).release(); };
     // A connection that is kept open would hold a worker, and the end of the program with it.
     server_->set_keep_alive_max_count(1);

@@ -1,0 +1,189 @@
+#include "host/standin/web/PageContainer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "host/renderer/Image.h"
+#include "host/renderer/TextPainter.h"
+#include "host/standin/web/WebAddress.h"
+#include "host/standin/web/WebPicture.h"
+#include "platform/display/TextField.h"
+
+namespace pellimo {
+namespace {
+
+constexpr int kBoldWeight = 600;
+constexpr int kLargestFont = 400;
+constexpr double kAscent = 0.88;
+/// Also ends style sheets that import one another.
+constexpr int kMostImports = 8;
+/// Wider than any word, so that the text painter never wraps or shrinks one.
+constexpr Rect kWordBox{0, 0, 100000, 100000};
+
+Color colorOf(litehtml::web_color color) {
+    return {color.red, color.green, color.blue, color.alpha};
+}
+
+Rect rectOf(const litehtml::position& place) {
+    return {double(place.x), double(place.y), double(place.width), double(place.height)};
+}
+
+TextGraphic word(const char* text, int size, bool bold, Color color = kBlack) {
+    return {{{text}}, {.size = double(size), .color = color, .bold = bold, .leading = 1}, kWordBox, false};
+}
+
+/// Adds a box to the path. Its corners are rounded by `inset` less than `radii` say.
+void traceBox(cairo_t* cairo, Rect box, const litehtml::border_radiuses& radii, int inset = 0) {
+    constexpr double kQuarter = std::numbers::pi / 2;
+    if (box.empty()) return;
+    const auto radius = [&](int wanted) {
+        return std::clamp<double>(wanted - inset, 0, std::min(box.width, box.height) / 2);
+    };
+    const double topLeft = radius(radii.top_left_x), topRight = radius(radii.top_right_x);
+    const double bottomLeft = radius(radii.bottom_left_x), bottomRight = radius(radii.bottom_right_x);
+    cairo_new_sub_path(cairo);
+    cairo_arc(cairo, box.right() - bottomRight, box.bottom() - bottomRight, bottomRight, 0, kQuarter);
+    cairo_arc(cairo, box.x + bottomLeft, box.bottom() - bottomLeft, bottomLeft, kQuarter, 2 * kQuarter);
+    cairo_arc(cairo, box.x + topLeft, box.y + topLeft, topLeft, 2 * kQuarter, 3 * kQuarter);
+    cairo_arc(cairo, box.right() - topRight, box.y + topRight, topRight, 3 * kQuarter, 4 * kQuarter);
+    cairo_close_path(cairo);
+}
+
+int widthOf(const litehtml::border& border) {
+    return border.style > litehtml::border_style_hidden ? border.width : 0;
+}
+
+}  // namespace
+
+PageContainer::PageContainer(std::shared_ptr<const PageSource> source, Size view)
+    : source_(std::move(source)), view_(view), base_(source_->url) {}
+
+std::optional<std::string> PageContainer::resolve(const std::string& link, const char* base) const {
+    return resolveAddress(base && *base ? base : base_, link);
+}
+
+void PageContainer::set_base_url(const char* link) {
+    if (link) base_ = resolve(link).value_or(base_);
+}
+
+litehtml::uint_ptr PageContainer::create_font(const char*, int size, int weight, litehtml::font_style,
+                                              unsigned, litehtml::font_metrics* metrics) {
+    const Font& font = fonts_.emplace_back(std::clamp(size, 1, kLargestFont), weight >= kBoldWeight);
+    metrics->height = font.size;
+    metrics->ascent = int(std::lround(font.size * kAscent));
+    metrics->descent = font.size - metrics->ascent;
+    metrics->x_height = font.size / 2;
+    metrics->draw_spaces = false;
+    // Counted from 1, as 0 means no font.
+    return fonts_.size();
+}
+
+int PageContainer::text_width(const char* text, litehtml::uint_ptr font) {
+    return int(std::lround(measureTextWidth(word(text, fonts_.at(font - 1).size, false))));
+}
+
+void PageContainer::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font,
+                              litehtml::web_color color, const litehtml::position& place) {
+    const auto [size, bold] = fonts_.at(font - 1);
+    cairo_save(cairo_);
+    cairo_translate(cairo_, place.x, place.y);
+    paintText(cairo_, word(text, size, bold, colorOf(color)));
+    cairo_restore(cairo_);
+}
+
+std::string_view PageContainer::file(const std::string& url) {
+    if (const auto found = source_->files.find(url); found != source_->files.end()) return found->second;
+    missing_.insert(url);
+    return {};
+}
+
+const CairoGraphic* PageContainer::picture(const char* link, const char* base) {
+    const auto url = link && *link ? resolve(link, base) : std::nullopt;
+    if (!url) return nullptr;
+    const auto [entry, isNew] = pictures_.try_emplace(*url);
+    if (isNew) entry->second = decodePicture(file(*url));
+    return entry->second.get();
+}
+
+void PageContainer::get_image_size(const char* link, const char* base, litehtml::size& size) {
+    const CairoGraphic* found = picture(link, base);
+    size.width = found ? int(found->bounds().width) : 0;
+    size.height = found ? int(found->bounds().height) : 0;
+}
+
+void PageContainer::import_css(std::string& text, const std::string& link, std::string& base) {
+    const auto url = resolve(link, base.c_str());
+    if (!url || ++importCount_ > kMostImports) return;
+    text = file(*url);
+    base = *url;
+}
+
+void PageContainer::draw_background(litehtml::uint_ptr, const litehtml::background_paint& background) {
+    cairo_save(cairo_);
+    if (!background.is_root) {
+        traceBox(cairo_, rectOf(background.border_box), background.border_radius);
+        cairo_clip(cairo_);
+        traceBox(cairo_, rectOf(background.clip_box), {});
+        cairo_clip(cairo_);
+    }
+    setSourceColor(cairo_, colorOf(background.color));
+    cairo_paint(cairo_);
+    if (const auto* found = picture(background.image.c_str(), background.baseurl.c_str()))
+        paintPicture(*found, background);
+    cairo_restore(cairo_);
+}
+
+void PageContainer::paintPicture(const CairoGraphic& picture, const litehtml::background_paint& background) {
+    const litehtml::size& size = background.image_size;
+    if (size.width <= 0 || size.height <= 0) return;
+    cairo_translate(cairo_, background.position_x, background.position_y);
+    cairo_scale(cairo_, size.width / picture.bounds().width, size.height / picture.bounds().height);
+    picture.paint(cairo_);
+}
+
+void PageContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
+                                 const litehtml::position& place, bool) {
+    const std::array sides{&borders.top, &borders.right, &borders.bottom, &borders.left};
+    const auto shown = std::ranges::find_if(sides, [](const auto* side) { return widthOf(*side) > 0; });
+    if (shown == sides.end()) return;
+
+    // Every side is solid and has the colour of the first.
+    const int left = widthOf(borders.left), top = widthOf(borders.top);
+    const Rect outer = rectOf(place);
+    const Rect inner{outer.x + left, outer.y + top, outer.width - left - widthOf(borders.right),
+                     outer.height - top - widthOf(borders.bottom)};
+    cairo_save(cairo_);
+    traceBox(cairo_, outer, borders.radius);
+    traceBox(cairo_, inner, borders.radius, left);
+    cairo_set_fill_rule(cairo_, CAIRO_FILL_RULE_EVEN_ODD);
+    setSourceColor(cairo_, colorOf((*shown)->color));
+    cairo_fill(cairo_);
+    cairo_restore(cairo_);
+}
+
+void PageContainer::draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) {
+    const Point centre = rectOf(marker.pos).centre();
+    cairo_new_path(cairo_);
+    cairo_arc(cairo_, centre.x, centre.y, marker.pos.width / 2.0, 0, 2 * std::numbers::pi);
+    setSourceColor(cairo_, colorOf(marker.color));
+    cairo_fill(cairo_);
+}
+
+void PageContainer::set_clip(const litehtml::position& place, const litehtml::border_radiuses& radii, bool,
+                             bool) {
+    cairo_save(cairo_);
+    traceBox(cairo_, rectOf(place), radii);
+    cairo_clip(cairo_);
+}
+
+void PageContainer::get_client_rect(litehtml::position& client) const {
+    client = {0, 0, int(view_.width), int(view_.height)};
+}
+
+void PageContainer::get_media_features(litehtml::media_features& media) const {
+    media.type = litehtml::media_type_screen;
+    media.width = media.device_width = int(view_.width);
+    media.height = media.device_height = int(view_.height);
+}
+
+}  // namespace pellimo

@@ -1,0 +1,101 @@
+#include "host/standin/web/WebPage.h"
+
+#include "host/renderer/Image.h"
+#include "host/standin/web/PageContainer.h"
+
+namespace pellimo {
+namespace {
+
+// The parser recurses for each level, and the time for a layout can double with each.
+constexpr std::ptrdiff_t kMostTags = 1000;
+constexpr int kDeepestNesting = 16;
+
+/// How elements look before a page has its say.
+constexpr const char* kDefaultStyle = R"(
+    html, body, div, p, h1, h2, h3, h4, ul, ol, dl, dt, dd, hr, center, form,
+    header, footer, main, nav, section, article, figure, blockquote { display: block }
+    head, title, meta, link, style, script, template, iframe { display: none }
+    html { width: 100%; height: 100%; position: relative }
+    body { margin: 8px }
+    p, ul, ol, h1, h2, h3, h4 { margin: 1em 0 }
+    h1 { font-size: 2em }
+    h2 { font-size: 1.5em }
+    h1, h2, h3, h4, b, strong, th { font-weight: bold }
+    small { font-size: 0.8em }
+    center { text-align: center }
+    ul, ol { padding-left: 40px; list-style-type: disc }
+    li { display: list-item }
+    img { display: inline-block }
+    br { display: block }
+    a { color: #00e }
+    table { display: table }
+    thead, tbody, tfoot { display: table-row-group }
+    tr { display: table-row }
+    td, th { display: table-cell; vertical-align: middle }
+)";
+
+litehtml::context& defaults() {
+    static litehtml::context context = [] {
+        litehtml::context made;
+        made.load_master_stylesheet(kDefaultStyle);
+        return made;
+    }();
+    return context;
+}
+
+bool nestsWithin(const litehtml::element& element, int levels) {
+    for (std::size_t i = 0; i < element.get_children_count(); ++i) {
+        if (levels == 0 || !nestsWithin(*element.get_child(int(i)), levels - 1)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WebPage::WebPage(std::shared_ptr<const PageSource> source, Size view)
+    : view_(view), container_(std::make_unique<PageContainer>(source, view)) {
+    if (std::ranges::count(source->html, '<') > kMostTags) return;
+    auto document = litehtml::document::createFromUTF8(source->html.c_str(), container_.get(), &defaults());
+    if (!document->root() || !nestsWithin(*document->root(), kDeepestNesting)) return;
+    document->render(int(view.width));
+    document_ = std::move(document);
+}
+
+WebPage::~WebPage() = default;
+
+const std::string& WebPage::title() const {
+    return container_->title();
+}
+
+const std::set<std::string>& WebPage::missingFiles() const {
+    return container_->missingFiles();
+}
+
+double WebPage::height() const {
+    return document_ ? document_->height() : 0;
+}
+
+std::optional<std::string> WebPage::linkAt(Point point) const {
+    if (!document_) return std::nullopt;
+    const int x = int(point.x), y = int(point.y);
+    for (auto element = document_->root()->get_element_by_point(x, y, x, y); element;
+         element = element->parent()) {
+        const char* link = element->get_attr("href");
+        if (link && element->get_tagName() == std::string_view("a")) return container_->resolve(link);
+    }
+    return std::nullopt;
+}
+
+void WebPage::paint(cairo_t* cairo, int scroll) const {
+    cairo_save(cairo);
+    cairo_rectangle(cairo, 0, 0, view_.width, view_.height);
+    cairo_clip(cairo);
+    setSourceColor(cairo, kWhite);
+    cairo_paint(cairo);
+    container_->paintOn(cairo);
+    const litehtml::position window(0, 0, int(view_.width), int(view_.height));
+    if (document_) document_->draw(0, 0, -scroll, &window);
+    cairo_restore(cairo);
+}
+
+}  // namespace pellimo
