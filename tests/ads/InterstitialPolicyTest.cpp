@@ -1,5 +1,6 @@
 #include "ads/InterAdMC.h"
 #include "ads/VideoRewardBase.h"
+#include "platform/display/Bitmap.h"
 #include "save/MySqlLite.h"
 #include "save/Pro.h"
 #include "support/AdvertFixture.h"
@@ -8,6 +9,17 @@ namespace pellimo {
 namespace {
 
 enum class Shown { Nothing, Video, AtSceneChange, AtResume, WhenIdle };
+
+/// Plays the part of the game screen, so that no stage's own doings come into it.
+struct Game final : IFScene {
+    explicit Game(Main& main) : IFScene(main) {
+        add<Shape>(std::make_shared<Box>(Rect{0, 0, Main::stageWidth, Main::stageHeight}));
+    }
+    void _start() override {}
+    void play_loop() override {}
+    void _remove() override {}
+    void _delete() override {}
+};
 
 /// A player on the game screen who has cleared three stages, with videos in stock, the review-mode gate
 /// open and the spacing just restarted. Each step gives the player back, so that a case reads as a story.
@@ -25,13 +37,20 @@ public:
         pro.resetInterClearFlg();
         pro.setStageSelectNo(1);
         openReviewGate();
-        EXPECT_TRUE(goTo<GameScene>());
+        main->sceneController->registScence<Game>();
+        EXPECT_TRUE(goTo<Game>());
         adverts().restartSpacing();
     }
 
     template <typename Scene>
     Player& to() {
         return then([&] { goTo<Scene>(); });
+    }
+    /// This rule names the real game screen. The decision falls as the switch begins, and only it counts.
+    Player& picksAStage() {
+        main->sceneController->toScene<GameScene>();
+        adverts().restartSpacing();
+        return then([&] { settle(); });
     }
     /// Time that counts for the spacing; the player is busy, so it is not idle time.
     Player& plays(int seconds) {
@@ -41,7 +60,7 @@ public:
         return then([&] { host->advance(seconds * 1000); });
     }
     Player& touches() {
-        return then([&] { host->tap({320, 885}); });
+        return then([&] { host->tap({320, 560}); });
     }
     Player& leavesFor(int seconds) {
         return then([&] {
@@ -96,7 +115,6 @@ struct Case {
 constexpr int kHidden = 4;
 constexpr int kDisplayFailed = 6;
 using enum Shown;
-using Game = GameScene;
 using Select = SelectScene;
 
 // clang-format off
@@ -107,7 +125,7 @@ const Case kCases[] = {
     {"OnlyTwoStagesCleared",      Nothing,       [](Player& p) { p.plays(500).to<Select>(); }, 2},
     {"ToAndFromTheTitle",         Nothing,       [](Player& p) { p.plays(500).to<TitleScene>().to<Select>(); }},
     {"ToAndFromTheAlbum",         Nothing,       [](Player& p) { p.plays(500).to<StickerScene>().to<Select>(); }},
-    {"SelectToGame",              Nothing,       [](Player& p) { p.to<Select>().plays(500).to<Game>(); }},
+    {"SelectToGame",              Nothing,       [](Player& p) { p.to<Select>().plays(500).picksAStage(); }},
     {"AClearHalvesTheSpacing",    Video,         [](Player& p) { p.ends("CLEAR2").plays(60).to<Game>(); }},
     {"ButNoFurther",              Nothing,       [](Player& p) { p.ends("CLEAR").plays(59).to<Game>(); }},
     {"ABadEndingDoesNot",         Nothing,       [](Player& p) { p.ends("BAD").plays(100).to<Game>(); }},
