@@ -9,7 +9,7 @@ constexpr std::pair<std::string_view, Joint> kJoints[] = {
     {"shift", Joint::Shift},   {"drop", Joint::Drop}, {"sink", Joint::Sink},   {"lift", Joint::Lift},
     {"roll", Joint::Roll},     {"lean", Joint::Lean}, {"stoop", Joint::Stoop}, {"head", Joint::Head},
     {"squash", Joint::Squash}, {"turn", Joint::Turn}, {"nod", Joint::Nod},     {"knees", Joint::Knees},
-    {"shadow", Joint::Shadow},
+    {"shadow", Joint::Shadow}, {"lap", Joint::Lap},
 };
 constexpr std::pair<std::string_view, LimbJoint> kLimbJoints[] = {
     {"arm", LimbJoint::Arm},   {"elbow", LimbJoint::Elbow}, {"stretch", LimbJoint::Stretch},

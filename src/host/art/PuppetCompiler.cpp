@@ -13,8 +13,8 @@ using Mount = Prop::Mount;
 constexpr std::array kActKeys{"from"sv, "frames"sv, "loop"sv,  "blend"sv, "pace"sv,
                               "face"sv, "pose"sv,   "front"sv, "side"sv,  "back"sv};
 constexpr std::array kFaceKeys{"frames"sv, "eyes"sv, "draw"sv, "marks"sv, "flush"sv};
-constexpr std::array kPropKeys{"draw"sv,  "colors"sv,   "clip"sv, "with"sv,   "at"sv,
-                               "scale"sv, "rotation"sv, "flip"sv, "follow"sv, "on"sv};
+constexpr std::array kPropKeys{"draw"sv,     "colors"sv, "clip"sv,   "with"sv, "at"sv, "scale"sv,
+                               "rotation"sv, "flip"sv,   "follow"sv, "over"sv, "on"sv};
 
 template <typename T>
 using Word = std::pair<std::string_view, T>;
@@ -162,7 +162,8 @@ Prop PuppetCompiler::prop(const ArtNode& node, Mount mount) {
     node.allowKeys({kPropKeys});
     Prop made{.mount = node.find("on") ? oneOf(kMounts, node.at("on")) : mount,
               .matrix = placeOf(node),
-              .follows = node.flagOr("follow", false)};
+              .follows = node.flagOr("follow", false),
+              .over = node.flagOr("over", false)};
     if (const ArtNode* clip = node.find("clip")) {
         made.clip = clips_.resolve(*clip, node.find("with"));
     } else {

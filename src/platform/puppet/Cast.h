@@ -137,6 +137,8 @@ struct Prop {
     Matrix matrix;
     /// In a hand: turns with the forearm instead of staying upright.
     bool follows = false;
+    /// In a hand: covers the fingers instead of being covered by them.
+    bool over = false;
 };
 
 /// How much of a puppet is shown.

@@ -1,7 +1,7 @@
 #include "platform/puppet/Figure.h"
 
 #include <cmath>
-#include <numbers>
+#include <ranges>
 
 #include "platform/puppet/Skeleton.h"
 
@@ -16,16 +16,21 @@ constexpr double kSideTrim = 0.7;
 constexpr double kSideTrimShift = 0.3;
 /// An arm's outline begins this far down the upper arm, so that the shoulder is one with the trunk.
 constexpr double kArmpit = 0.5;
+constexpr double kCrook = 0.2;
 /// A hand that is drawn to the face this strongly brings its arm in front of the head.
 constexpr double kTouching = 0.3;
-/// How a skirt lies when the legs are drawn up: the share of the thighs' turn that it follows, and the
-/// least that is left of its width and length.
-constexpr double kSkirtSwing = 0.85;
-constexpr double kSkirtLeastWidth = 0.5;
-constexpr double kSkirtLeastLength = 0.3;
+/// The share of a stride that a skirt follows, and the thighs' angles between which it lies down on the lap.
+constexpr double kSkirtSwing = 0.6;
+constexpr double kStrideSwing = 30;
+constexpr double kSeatedSwing = 60;
+constexpr double kSkirtMostTilt = 14;
+/// The least that is left of a gathered skirt.
+constexpr double kSkirtLeastWidth = 0.46;
+constexpr double kSkirtLeastLength = 0.4;
+constexpr double kSkirtLeastSideLength = 0.95;
 /// The height of a jump at which the shadow is half its size, and the share of a lying body that it covers.
 constexpr double kShadowHalving = 220;
-constexpr double kShadowUnderBody = 0.6;
+constexpr double kShadowUnderBody = 0.5;
 
 Matrix moveTo(Point point) {
     return Matrix::translation(point.x, point.y);
@@ -75,12 +80,14 @@ private:
         }
     }
 
-    /// `turned` is for the props that follow a limb.
-    void add(Mount mount, const Matrix& matrix, const Matrix& turned = {}) {
-        for (const auto& [prop, pieces] : figure_.carried) {
-            if (prop->mount != mount) continue;
-            const Matrix place = (prop->follows ? matrix * turned : matrix) * prop->matrix;
-            for (const Piece& piece : pieces) add(piece.graphic, place * piece.matrix);
+    void add(const Figure::Carried& carried, const Matrix& matrix) {
+        for (const Piece& piece : carried.pieces)
+            add(piece.graphic, matrix * carried.prop->matrix * piece.matrix);
+    }
+
+    void add(Mount mount, const Matrix& matrix) {
+        for (const Figure::Carried& carried : figure_.carried) {
+            if (carried.prop->mount == mount) add(carried, matrix);
         }
     }
 
@@ -124,16 +131,23 @@ private:
         add(Layer::Thigh, along(leg.root, leg.root, leg.middle, leg.facing));
     }
 
-    /// A skirt hangs along the thighs, and gathers when the legs fold or point at the viewer.
+    /// A skirt hangs along the thighs, and gathers when the legs point at the viewer. Its waist keeps to
+    /// the trunk through a stride, and turns with the thighs only as they come level.
     Matrix skirtPlace() const {
         const auto& [right, left] = body_.legs;
         const Point hips = (right.root + left.root) * 0.5;
-        const double length = distance(hips, (right.end + left.end) * 0.5) / build_.leg;
-        const double swing = seenFrom(View::Side) ? heading(hips, (right.middle + left.middle) * 0.5) : 0;
-        const double width =
-            std::lerp(kSkirtLeastWidth, 1.0, std::abs(std::cos(swing * std::numbers::pi / 180)));
-        return moveTo(hips) * Matrix::rotation(swing * kSkirtSwing) * trunkWidth() *
-               Matrix::scaling(width, std::clamp(length, kSkirtLeastLength, 1.0));
+        const bool fromSide = seenFrom(View::Side);
+        const double length = std::clamp(distance(hips, (right.end + left.end) * 0.5) / build_.leg,
+                                         fromSide ? kSkirtLeastSideLength : kSkirtLeastLength, 1.0);
+        const double swing = fromSide ? heading(hips, (right.middle + left.middle) * 0.5) : 0;
+        const double level =
+            std::clamp((std::abs(swing) - kStrideSwing) / (kSeatedSwing - kStrideSwing), 0.0, 1.0);
+        const Point down =
+            Matrix::rotation(swing * std::lerp(kSkirtSwing, 1.0, level)).apply(Point{0, length});
+        const double tilt = std::clamp(pose_(Joint::Lean), -kSkirtMostTilt, kSkirtMostTilt);
+        const Point across = Matrix::rotation(std::lerp(tilt, swing, level))
+                                 .apply(Point{std::lerp(1.0, kSkirtLeastWidth, level), 0});
+        return Matrix{across.x, across.y, down.x, down.y, hips.x, hips.y} * trunkWidth();
     }
 
     Matrix trunkWidth() const { return Matrix::scaling(seenFrom(View::Side) ? kSideTrunk : 1, 1); }
@@ -156,18 +170,30 @@ private:
         const Skeleton::Limb& arm = body_.arm(side);
         addLimb(arm, skin_.arms, build_.armWidth, arm.root + (arm.middle - arm.root) * kArmpit);
         add(Layer::Sleeve, along(arm.root, arm.root, arm.middle, arm.facing));
+        if (depthOf(side) != Depth::Foremost) return;
+        // A forearm that is folded up to the face lies over its own sleeve.
+        addBone(rig_.ink, arm.middle + (arm.end - arm.middle) * kCrook, arm.end,
+                build_.armWidth + 2 * rig_.outline);
+        addBone(skin_.arms, arm.middle, arm.end, build_.armWidth);
     }
 
     void addHand(Side side) {
         const Skeleton::Limb& arm = body_.arm(side);
-        const Mount mount = side == Side::Right ? Mount::RightHand : Mount::LeftHand;
-        const std::size_t before = pieces_.size();
-        add(mount, moveTo(arm.end), along({}, arm.middle, arm.end, arm.facing));
-        auto shape = std::size_t(std::lround(pose_(LimbJoint::Hand, side)));
-        if (shape == 0 && pieces_.size() > before) shape = rig_.holdingHand;
         const Matrix place = along(arm.end, arm.middle, arm.end, arm.facing);
-        add(skin_.hands.at(shape), place);
+        auto held =
+            figure_.carried | std::views::filter([side](const Figure::Carried& carried) {
+                return carried.prop->mount == (side == Side::Right ? Mount::RightHand : Mount::LeftHand);
+            });
+        const auto addHeld = [&](bool over) {
+            for (const Figure::Carried& thing : held) {
+                if (thing.prop->over == over) add(thing, thing.prop->follows ? place : moveTo(arm.end));
+            }
+        };
+        const auto shape = std::size_t(std::lround(pose_(LimbJoint::Hand, side)));
+        addHeld(false);
+        add(skin_.hands.at(shape == 0 && !held.empty() ? rig_.holdingHand : shape), place);
         add(Layer::Cuff, place);
+        addHeld(true);
     }
 
     void addTrunk() {

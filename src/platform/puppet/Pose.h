@@ -29,6 +29,7 @@ enum class Joint {
     Turn,
     Nod,
     Knees,
+    Lap,
     Shadow,
     Count
 };

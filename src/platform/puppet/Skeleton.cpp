@@ -9,21 +9,28 @@ namespace {
 /// Seen from the side, the joints of a pair lie this much of their distance from the middle.
 constexpr double kNearShoulder = -0.3;
 constexpr double kFarShoulder = 0.45;
-constexpr double kSideHip = 0.42;
+constexpr double kSideHip = 0.2;
 /// A face that is fully turned is narrower by this much.
 constexpr double kFaceNarrowing = 0.1;
+/// With the hand at the face, the elbow points out and down, and partly at the viewer.
+constexpr Point kTuckedElbow{0.55, 0.75};
 constexpr double kLeastPull = 1e-6;
 
 double facingOf(View view, Side side) {
     return view == View::Side || side == Side::Right ? 1 : -1;
 }
 
-/// The middle joint of a limb of two equal halves. It stands out by `bend` (-1 to 1) of what the length
-/// allows; a limb that is too short for its ends is straight, and stretches.
-Point middleJoint(Point root, Point end, double length, double bend) {
+/// How far the middle joint of a limb of two equal halves stands out. A limb that is too short for its
+/// ends is straight, and stretches.
+double slack(Point root, Point end, double length) {
     const double span = distance(root, end);
-    const double height = std::sqrt(std::max(0.0, length * length - span * span)) / 2;
-    return (root + end) * 0.5 + Matrix::rotation(heading(root, end)).apply(Point{height * bend, 0});
+    return std::sqrt(std::max(0.0, length * length - span * span)) / 2;
+}
+
+/// The middle joint, standing out by `bend` (-1 to 1) of the slack.
+Point middleJoint(Point root, Point end, double length, double bend) {
+    const Point out{slack(root, end, length) * bend, 0};
+    return (root + end) * 0.5 + Matrix::rotation(heading(root, end)).apply(out);
 }
 
 Matrix wholeFigure(const Build& build, const Pose& pose, Point hips) {
@@ -52,14 +59,17 @@ Skeleton::Limb armOf(const Skeleton& body, const Build& build, const Pose& pose,
     Point hand = shoulder + half(angle) + half(angle + elbow);
     hand = pulled(hand, pose, side, LimbJoint::Touch, body.face);
     hand = pulled(hand, pose, side, LimbJoint::Grip, body.whole.inverted());
-    return {shoulder, middleJoint(shoulder, hand, length, elbow < 0 ? facing : -facing), hand, facing};
+
+    const Point free = middleJoint(shoulder, hand, length, elbow < 0 ? facing : -facing);
+    const Point tucked = (shoulder + hand) * 0.5 +
+                         Point{kTuckedElbow.x * facing, kTuckedElbow.y} * slack(shoulder, hand, length);
+    return {shoulder, free + (tucked - free) * pose(LimbJoint::Touch, side), hand, facing};
 }
 
 Skeleton::Limb legOf(const Rig& rig, const Build& build, View view, const Pose& pose, Side side, Point hips) {
     const double facing = facingOf(view, side);
-    const double offset = build.hip * (view != View::Side    ? facing
-                                       : side == Side::Right ? -kSideHip
-                                                             : kSideHip);
+    const double across = view != View::Side ? facing : side == Side::Right ? -kSideHip : kSideHip;
+    const double offset = build.hip * (across + pose(Joint::Lap) * facing);
     const Point hip = hips + Point{offset, 0};
     const Point ankle{offset + pose(LimbJoint::Step, side) * build.leg * facing,
                       -rig.ankle - pose(LimbJoint::Raise, side) * build.leg};
