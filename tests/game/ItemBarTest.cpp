@@ -1,0 +1,103 @@
+#include "game/PlayFixture.h"
+#include "pop/ItemGetPop.h"
+
+namespace pellimo {
+namespace {
+
+using testing::ElementsAre;
+
+class ItemBarTest : public PlayFixture {
+protected:
+    static constexpr Point kBesideTarget{320, 750};
+
+    void playWith(std::vector<int> items) {
+        play("ZOO");
+        stage->getNoPopItemNoArr = std::move(items);
+        ASSERT_TRUE(host->runUntil([&] { return game->isBarUp(); }, 8));
+    }
+    /// The item in each slot, as "12--4".
+    std::string bar() const {
+        std::string slots;
+        for (const char slot : std::string("12345")) {
+            const auto& icon = *game->clip(std::string("footerMC._itemMC") + slot).children().back();
+            slots += icon.visible() ? dynamic_cast<const ItemMC&>(icon).itemTag.back() : '-';
+        }
+        return slots;
+    }
+    Point slotOf(int itemNo) const { return game->slotOf(itemNo)->localToGlobal({}); }
+    void confirmItem() {
+        press(await<ItemGetPop>(), "_in.okBtn");
+        waitUntilIdle();
+    }
+};
+
+TEST_F(ItemBarTest, AUsedItemLeavesNoGapAndARefusedOneReturnsToItsSlot) {
+    playWith({1, 2, 3});
+    host->drag(slotOf(1), kBesideTarget);
+    EXPECT_EQ(bar(), "123--");
+    host->drag(slotOf(2), kOnTarget);
+    EXPECT_EQ(bar(), "13---");
+
+    // The item rides 50 units above the finger, and the target ends at y 500.
+    host->drag(slotOf(1), {320, 555});
+    EXPECT_EQ(bar(), "13---");
+    host->drag(slotOf(1), {320, 545});
+    host->drag(slotOf(3), kOnTarget);
+    host->runFrames(8);
+    EXPECT_FALSE(game->clip("footerMC").visible());
+}
+
+TEST_F(ItemBarTest, AnItemAddedAsTheEmptyBarSinksBringsItBack) {
+    playWith({1});
+    host->drag(slotOf(1), kOnTarget);
+    stage->getNoPopItemNoArr = {2, 3};
+    host->runFrames(8);
+    EXPECT_TRUE(game->isBarUp());
+    stage->footerCheckFlg = FooterRequest::Down;
+    host->runFrames(10);
+    EXPECT_EQ(bar(), "23---");
+}
+
+TEST_F(ItemBarTest, ThePopupHoldsTheStageAndTellsItOnceButASixthItemIsIgnored) {
+    playWith({1, 2, 3, 4});
+    stage->getItemNo = 5;
+    host->runFrames();
+    const int steps = stage->steps;
+    await<ItemGetPop>();
+    EXPECT_EQ(stage->steps, steps);
+    confirmItem();
+
+    stage->getItemNo = 6;
+    host->runFrames();
+    EXPECT_TRUE(game->isIdle());
+    EXPECT_EQ(bar(), "12345");
+    EXPECT_THAT(stage->confirmedItems, ElementsAre(5));
+    EXPECT_EQ(timesPlayed("SE_ITEM_GET"), 1);
+}
+
+TEST_F(ItemBarTest, ACombinationAlsoTakesThePartThatIsBeingCarried) {
+    playWith({1, 2, 4, 3});
+    host->press(slotOf(2));
+    host->runFrames(2);
+    ASSERT_EQ(bar(), "1-43-");
+
+    stage->GOSEI_ARR = {5, 1, 3, 2};
+    host->runFrames();
+    host->release(kOnTarget);
+    confirmItem();
+    host->runFrames(2);
+    EXPECT_EQ(bar(), "45---");
+    EXPECT_THAT(stage->confirmedItems, ElementsAre(5));
+}
+
+TEST_F(ItemBarTest, AnEndingTakesTheCarriedItemOffTheScreen) {
+    playWith({1});
+    host->press(slotOf(1));
+    host->runFrames(2);
+    stage->gotoResult(EndTag::BAD);
+    host->runFrames(2);
+    EXPECT_FALSE(game->children().back()->visible());
+}
+
+}  // namespace
+}  // namespace pellimo
