@@ -10,10 +10,13 @@ namespace pellimo {
 /// A library made of one clip file, "props/clips.yaml", and a sheet with a ball, a ring and a flag.
 class ScratchArt {
 public:
-    explicit ScratchArt(std::string_view clips) : library(write(clips)) {}
+    /// `borrowed` is a folder of the game's own art that the clips need, such as its cast.
+    explicit ScratchArt(std::string_view clips, const std::filesystem::path& borrowed = {})
+        : library(write(clips, borrowed)) {}
 
 private:
-    std::filesystem::path write(std::string_view clips) const {
+    std::filesystem::path write(std::string_view clips, const std::filesystem::path& borrowed) const {
+        if (!borrowed.empty()) std::filesystem::copy(borrowed, folder_.path() / borrowed.filename());
         std::filesystem::create_directory(folder_.path() / "props");
         std::ofstream(folder_.path() / "props/clips.yaml") << clips;
         std::ofstream(folder_.path() / "props/sheet.svg")
