@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kFadePerFrame = 0.05;
 constexpr double kFooterPressScale = 0.95;
-/// The first stage's room shines through the garden by the rest.
 constexpr double kFirstLaunchBackgroundAlpha = 0.85;
 constexpr double kSecondsBeforeFirstStage = 1.5;
 
