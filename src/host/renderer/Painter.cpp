@@ -223,14 +223,18 @@ void Painter::paintGraphic(const Target& target, const GraphicPtr& graphic, cons
 }
 
 /// The screen's own scale times the next power of the square root of two, so that something that grows
-/// or shrinks needs only a few rasters and is never stretched by more than a trace.
+/// or shrinks needs only a few rasters and is never stretched by more than a trace. Scenery is too large
+/// for that, and is simply magnified while a camera zooms in on it.
 double Painter::rasterScale(const Graphic& graphic, const Matrix& matrix) const {
     constexpr double kSlack = 0.25;
     constexpr double kLowestStep = -5;
-    const double step = std::ceil(2 * std::log2(matrix.largestScale() / pixelsPerUnit_) - kSlack);
+    constexpr double kSceneryArea = 640 * 640;
     const Rect bounds = graphic.bounds();
-    return std::min({pixelsPerUnit_ * std::exp2(std::max(step, kLowestStep) / 2),
-                     std::sqrt(kMostRasterPixels / (bounds.width * bounds.height)),
+    const double area = bounds.width * bounds.height;
+    double step =
+        std::max(std::ceil(2 * std::log2(matrix.largestScale() / pixelsPerUnit_) - kSlack), kLowestStep);
+    if (area > kSceneryArea) step = std::min(step, 0.0);
+    return std::min({pixelsPerUnit_ * std::exp2(step / 2), std::sqrt(kMostRasterPixels / area),
                      kLongestRasterSide / std::max(bounds.width, bounds.height)});
 }
 
