@@ -46,12 +46,6 @@ public:
     Player& to() {
         return then([&] { goTo<Scene>(); });
     }
-    /// This rule names the real game screen. The decision falls as the switch begins, and only it counts.
-    Player& picksAStage() {
-        main->sceneController->toScene<GameScene>();
-        adverts().restartSpacing();
-        return then([&] { settle(); });
-    }
     /// Time that counts for the spacing; the player is busy, so it is not idle time.
     Player& plays(int seconds) {
         return then([&] { skipWallClock(seconds * 1000); });
@@ -125,7 +119,7 @@ const Case kCases[] = {
     {"OnlyTwoStagesCleared",      Nothing,       [](Player& p) { p.plays(500).to<Select>(); }, 2},
     {"ToAndFromTheTitle",         Nothing,       [](Player& p) { p.plays(500).to<TitleScene>().to<Select>(); }},
     {"ToAndFromTheAlbum",         Nothing,       [](Player& p) { p.plays(500).to<StickerScene>().to<Select>(); }},
-    {"SelectToGame",              Nothing,       [](Player& p) { p.to<Select>().plays(500).picksAStage(); }},
+    {"SelectToGame",              Nothing,       [](Player& p) { p.to<Select>().plays(500).to<GameScene>(); }},
     {"AClearHalvesTheSpacing",    Video,         [](Player& p) { p.ends("CLEAR2").plays(60).to<Game>(); }},
     {"ButNoFurther",              Nothing,       [](Player& p) { p.ends("CLEAR").plays(59).to<Game>(); }},
     {"ABadEndingDoesNot",         Nothing,       [](Player& p) { p.ends("BAD").plays(100).to<Game>(); }},
