@@ -126,7 +126,7 @@ private:
     static const std::filesystem::path& art() {
         static const TemporaryFolder folder;
         if (!std::filesystem::is_empty(folder.path())) return folder.path();
-        const auto real = std::filesystem::canonical("/proc/self/exe").parent_path() / "art";
+        const auto real = programFolder() / "art";
         for (const auto& entry : std::filesystem::directory_iterator(real)) {
             if (entry.path().filename() == "stages") continue;
             std::filesystem::copy(entry, folder.path() / entry.path().filename(),
