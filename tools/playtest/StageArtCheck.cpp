@@ -3,6 +3,8 @@
 #include "frame/Main.h"
 #include "frame/Tables.h"
 #include "game/ItemMC.h"
+#include "host/renderer/Renderer.h"
+#include "platform/display/Bitmap.h"
 #include "platform/timeline/ClipDefinition.h"
 #include "platform/timeline/Library.h"
 #include "save/Pro.h"
@@ -27,11 +29,27 @@ std::vector<std::string> bitmapsOf(const Main& main, const ComicStage& stage, co
     return names;
 }
 
+/// Whether a picture that should stand free has paint on its edge.
+bool isCutOff(const BitmapData& picture) {
+    constexpr std::uint32_t kSolid = 0x80000000;
+    const Image image = Renderer::rasterise(picture, 0.5);
+    for (int y = 0; y < image.height(); ++y) {
+        const bool outerRow = y == 0 || y == image.height() - 1;
+        for (int x = 0; x < image.width(); x += outerRow ? 1 : image.width() - 1) {
+            if (image.pixel(x, y) >= kSolid) return true;
+        }
+    }
+    return false;
+}
+
 void checkPictures(const Main& main, const ComicStage& stage, const std::string& tag, Mistakes& mistakes) {
     for (const std::string& name : bitmapsOf(main, stage, tag)) {
-        const auto symbol = main.platform.library.find(name);
-        if (!symbol || !symbol->canvas || symbol->children.empty())
+        const auto picture = main.platform.library.createBitmap(name);
+        if (!picture || picture->contents().items().empty()) {
             mistakes.push_back("the picture " + name + " is missing");
+        } else if (!name.starts_with("STAGE_") && !name.ends_with("_DOT") && isCutOff(*picture)) {
+            mistakes.push_back("the picture " + name + " is cut off by its canvas");
+        }
     }
     for (int ending = 1; ending <= stage.goodEndings(); ++ending) {
         const std::string name = "ClearMC_" + tag + '_' + std::to_string(ending);
