@@ -72,6 +72,10 @@ SiteReply cutOut(const Picture& picture, const std::string& word) {
         throw std::runtime_error(std::string("cannot read ") + picture.sheet);
     for (const auto& drawing : sheet.select_nodes("/svg/g")) drawing.node().remove_attribute("transform");
 
+    const std::string id = picture.idPrefix + word;
+    if (!sheet.document_element().find_child_by_attribute("g", "id", id.c_str()))
+        throw std::runtime_error(std::string(picture.sheet) + " has no drawing " + id);
+
     std::ostringstream svg;
     svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << picture.width << R"(" height=")"
         << picture.height << R"(" viewBox=")" << picture.x << ' ' << picture.y << ' ' << picture.width << ' '
@@ -82,7 +86,7 @@ SiteReply cutOut(const Picture& picture, const std::string& word) {
     }
     svg << "><defs>";
     for (const pugi::xml_node part : sheet.document_element().children()) part.print(svg, "", pugi::format_raw);
-    svg << R"(</defs><use href="#)" << picture.idPrefix << word << R"("/></svg>)";
+    svg << R"(</defs><use href="#)" << id << R"("/></svg>)";
     return {svg.str(), "image/svg+xml"};
 }
 

@@ -68,10 +68,17 @@ void StandInServer::serve(std::string path, Site::Handler handler) {
     site_.serve(std::move(path), std::move(handler));
 }
 
+void StandInServer::watch(Watcher watcher) {
+    const std::scoped_lock lock(siteMutex_);
+    watcher_ = std::move(watcher);
+}
+
 void StandInServer::answer(const httplib::Request& request, const std::string& form,
                            httplib::Response& response) {
     const std::scoped_lock lock(siteMutex_);
-    const SiteReply reply = site_.answer(translate(request, form));
+    const SiteRequest asked = translate(request, form);
+    const SiteReply reply = site_.answer(asked);
+    if (watcher_) watcher_(asked, reply);
     response.status = reply.status;
     response.set_content(reply.body, reply.type);
     if (!reply.location.empty()) response.set_header("Location", reply.location);

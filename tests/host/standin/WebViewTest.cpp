@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "host/headless/HeadlessHost.h"
+#include "platform/native/WebView.h"
+
+namespace pellimo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kNothing = 0xff000000;
+const std::string kPage = "http://ads.test/a/page?x=%41&y=";
+
+/// One view of 200 x 100 stage units at (100, 100), on a screen with two pixels to a unit.
+class WebViewTest : public testing::Test {
+protected:
+    WebViewTest() {
+        host.display().showAll({640, 1120});
+        view = host.platform().native.webViews->create({200, 200, 400, 200});
+        listeners.push_back(view->complete.connect([this] { events.push_back("complete " + view->title()); }));
+        listeners.push_back(view->error.connect([this] { events.push_back("error"); }));
+        listeners.push_back(view->locationChanging.connect([this](Navigation& navigation) {
+            events.push_back("to " + navigation.target);
+            navigation.cancelled = cancel;
+        }));
+    }
+
+    void load(const std::string& body) {
+        host.http().answer(kPage, "<title>ページ</title><style>body {margin: 0} a {display: block}</style>" + body);
+        view->loadURL(kPage);
+        host.runFrames(2);
+    }
+    std::uint32_t colourAt(int x, int y) { return host.screenshot(0.5).pixel(x, y); }
+
+    HeadlessHost host{{.screen = {1280, 2240}, .standIns = true}};
+    std::unique_ptr<WebView> view;
+    std::vector<Subscription> listeners;
+    std::vector<std::string> events;
+    bool cancel = false;
+};
+
+TEST_F(WebViewTest, ShowsThePageWithItsFilesWhereItIsPlacedAndLaysItOutForEachSize) {
+    host.http().answer("ads.test/look.css", "@import url(look.css); html {background: #f00}"
+                                            "img {position: absolute; right: 0; top: 0}");
+    host.http().answer("ads.test/a/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                                             R"(<rect width="20" height="20" fill="#0f0"/></svg>)");
+    load("<link rel=stylesheet href=../look.css><img src=dot.svg><img src=missing.png>");
+    EXPECT_THAT(events, ElementsAre("complete ページ"));
+    EXPECT_EQ(view->location(), kPage);
+    EXPECT_EQ(colourAt(100, 199), kRed);
+    EXPECT_EQ(colourAt(290, 110), kGreen);
+    EXPECT_EQ(colourAt(301, 110), kNothing);
+
+    view->setViewPort({200, 200, 600, 200});
+    EXPECT_EQ(colourAt(290, 110), kRed);
+    EXPECT_EQ(colourAt(390, 110), kGreen);
+    view->setVisible(false);
+    EXPECT_EQ(colourAt(390, 110), kNothing);
+    EXPECT_FALSE(host.systemLayer().targetAt({390, 110}));
+}
+
+TEST_F(WebViewTest, ATapOnALinkAsksBeforeItNavigatesAndADragOnlyScrolls) {
+    host.http().answer("ads.test/next", "<title>next</title>");
+    load("<a href=/first style='height: 100px'></a><a href=../next style='height: 60px; background: #00f'></a>");
+    cancel = true;
+    host.tap({150, 150});
+    host.drag({150, 190}, {150, 110});
+    EXPECT_EQ(colourAt(150, 199), kBlue) << "the page stops at its end";
+    EXPECT_EQ(view->location(), kPage);
+
+    cancel = false;
+    host.tap({150, 150});
+    EXPECT_THAT(events, ElementsAre("complete ページ", "to http://ads.test/first", "to http://ads.test/next",
+                                    "complete next"));
+    EXPECT_EQ(view->location(), "http://ads.test/next");
+}
+
+TEST_F(WebViewTest, LoadsNothingButHttpAndOnlySoMuch) {
+    EXPECT_THROW(view->loadURL("file:///etc/passwd"), NativeError);
+    load("<link rel=stylesheet href=file:///etc/passwd><script src=/run.js></script>"
+         "<a href='javascript:go()' style='height: 100px'><img src=ftp://ads.test/a.png></a>");
+    host.tap({150, 150});
+    EXPECT_EQ(host.http().requests().size(), 1u);
+
+    std::string gallery;
+    for (int i = 0; i < 200; ++i) gallery += "<img src=/" + std::to_string(i) + ".png>";
+    load(gallery);
+    EXPECT_LE(host.http().requestsTo(".png").size(), 16u);
+    load(std::string(100'000, 'x'));
+    EXPECT_THAT(events, ElementsAre("complete ページ", "complete ページ", "error"));
+}
+
+TEST_F(WebViewTest, AViewMayBeStoppedOrDestroyedAtAnyMoment) {
+    host.http().answer(kPage, "<title>page</title><a href=/out style='display: block; height: 90px'></a>");
+    view->loadURL(kPage);
+    view->stop();
+    host.runFrames();
+    EXPECT_THAT(events, IsEmpty());
+
+    view->loadURL(kPage);
+    host.runFrames();
+    const Subscription killer = view->locationChanging.connect([&](Navigation&) { view.reset(); });
+    host.tap({150, 150});
+    EXPECT_THAT(host.http().requestsTo("/out"), IsEmpty());
+    EXPECT_EQ(colourAt(150, 150), kNothing);
+}
+
+/// A mistake in assets/site shows as a status, a gap left in a page, or a picture that does not come.
+TEST(StandInSite, HasEveryPageThatTheGameLinksToWithAllItsPictures) {
+    HeadlessHost host({.standIns = true});
+    std::vector<std::string> paths{"/app_p/privacy.html", "/api_v1/review.php?app_id=1", "/qv-friend?1-banner",
+                                   "/api_v1/toiawase.php?a=b", "/qv-nupo", "/prof/index_ver3.php"};
+    for (int game = 1; game <= 7; ++game) {
+        const std::string number = std::to_string(game);
+        paths.push_back("/qv-" + host.platform().settings.text("promoted_game_" + number));
+        for (const std::string kind : {"fotter", "600_500", "icon"})
+            paths.push_back("/ad/nupo/nupo_" + kind + ".php?xram=" + number);
+    }
+    const auto view = host.platform().native.webViews->create({0, 0, 600, 500});
+    for (const auto& path : paths) {
+        view->loadURL("http://server.test" + path);
+        host.runFrames(2);
+        EXPECT_EQ(view->location(), "http://server.test" + path);
+    }
+
+    for (const HttpRequest& request : std::vector(host.http().requests())) {
+        SCOPED_TRACE(request.url);
+        const Subscription again = host.http().send(request, [](const HttpResponse& reply) {
+            EXPECT_TRUE(reply.ok());
+            EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("{{")));
+        });
+        host.runFrames();
+    }
+}
+
+}  // namespace
+}  // namespace pellimo
