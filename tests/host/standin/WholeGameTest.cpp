@@ -221,7 +221,7 @@ TEST_F(FirstLaunch, TheRealServerGetsExactlyTheseRequestsAndNoSecretIsLogged) {
         };
         if (ios) {
             expected.push_back("/APN/regist.php?registration_id=" + token +
-                               "&app_id=qv-nupo&client_id=1&apn_div=production");
+                               "&app_id=qv-nupo&client_id=1&apn_div=development");
         }
         std::vector<testing::Matcher<std::string>> addresses;
         for (const auto& pattern : expected) addresses.push_back(IsAddress(pattern));
