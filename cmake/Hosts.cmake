@@ -15,7 +15,7 @@ target_link_libraries(headless PUBLIC phone PRIVATE standin)
 
 pellimo_layer(standin host/standin)
 target_link_libraries(standin PUBLIC phone
-    PRIVATE PkgConfig::HTTPLIB PkgConfig::CURL PkgConfig::DRAWING Threads::Threads litehtml pugixml yaml-cpp)
+    PRIVATE PkgConfig::HTTPLIB PkgConfig::CURL PkgConfig::DRAWING Threads::Threads litehtml gumbo pugixml yaml-cpp)
 
 pellimo_layer(desktop host/desktop)
 target_link_libraries(desktop PUBLIC phone standin PRIVATE PkgConfig::SDL PkgConfig::OPENAL PkgConfig::SNDFILE CLI11::CLI11)

@@ -1,5 +1,7 @@
 #include "host/standin/web/WebPage.h"
 
+#include <gumbo.h>
+
 #include "host/renderer/Image.h"
 #include "host/standin/web/PageContainer.h"
 
@@ -43,22 +45,29 @@ litehtml::context& defaults() {
     return context;
 }
 
-bool nestsWithin(const litehtml::element& element, int levels) {
-    for (std::size_t i = 0; i < element.get_children_count(); ++i) {
-        if (levels == 0 || !nestsWithin(*element.get_child(int(i)), levels - 1)) return false;
-    }
-    return true;
+bool nestsWithin(const GumboNode& node, int levels) {
+    if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
+    const GumboVector& children = node.v.element.children;
+    return levels > 0 && std::all_of(children.data, children.data + children.length, [&](const void* child) {
+        return nestsWithin(*static_cast<const GumboNode*>(child), levels - 1);
+    });
+}
+
+/// Asks litehtml's own parser, which is quick, before any style is worked out.
+bool isModest(const std::string& html) {
+    if (std::ranges::count(html, '<') > kMostTags) return false;
+    const auto destroy = [](GumboOutput* tree) { gumbo_destroy_output(&kGumboDefaultOptions, tree); };
+    const std::unique_ptr<GumboOutput, decltype(destroy)> tree(gumbo_parse(html.c_str()), destroy);
+    return nestsWithin(*tree->root, kDeepestNesting);
 }
 
 }  // namespace
 
 WebPage::WebPage(std::shared_ptr<const PageSource> source, Size view)
     : view_(view), container_(std::make_unique<PageContainer>(source, view)) {
-    if (std::ranges::count(source->html, '<') > kMostTags) return;
-    auto document = litehtml::document::createFromUTF8(source->html.c_str(), container_.get(), &defaults());
-    if (!document->root() || !nestsWithin(*document->root(), kDeepestNesting)) return;
-    document->render(int(view.width));
-    document_ = std::move(document);
+    if (!isModest(source->html)) return;
+    document_ = litehtml::document::createFromUTF8(source->html.c_str(), container_.get(), &defaults());
+    document_->render(int(view.width));
 }
 
 WebPage::~WebPage() = default;
