@@ -85,7 +85,8 @@ SiteReply cutOut(const Picture& picture, const std::string& word) {
             svg << ' ' << inherited.name() << "=\"" << inherited.value() << '"';
     }
     svg << "><defs>";
-    for (const pugi::xml_node part : sheet.document_element().children()) part.print(svg, "", pugi::format_raw);
+    for (const pugi::xml_node part : sheet.document_element().children())
+        part.print(svg, "", pugi::format_raw);
     svg << R"(</defs><use href="#)" << id << R"("/></svg>)";
     return {svg.str(), "image/svg+xml"};
 }

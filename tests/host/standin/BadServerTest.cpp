@@ -65,7 +65,8 @@ private:
             const auto put = [&](const std::string& bytes) {
                 return send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0;
             };
-            for (bool more = put(fault_.bytes); more;) more = fault_.kind == Fault::Kind::RepliesForEver && put(buffer);
+            for (bool more = put(fault_.bytes); more;)
+                more = fault_.kind == Fault::Kind::RepliesForEver && put(buffer);
         }
     }
 
@@ -89,8 +90,8 @@ public:
 private:
     void poll() {
         for (std::size_t i = transfers_.size(); i < http_.requests().size(); ++i) {
-            transfers_.push_back(
-                network_.send(http_.requests()[i], [this, i](const HttpResponse& reply) { http_.complete(i, reply); }));
+            transfers_.push_back(network_.send(
+                http_.requests()[i], [this, i](const HttpResponse& reply) { http_.complete(i, reply); }));
         }
         for (std::size_t i = 0; i < transfers_.size(); ++i) {
             if (!http_.pending(i)) transfers_[i].reset();

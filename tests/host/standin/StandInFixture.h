@@ -61,7 +61,8 @@ protected:
         main->pro->tutorialEnd();
         main->pro->setStageSelectNo(kStageNo);
         GameScene& game = switchTo<GameScene>();
-        if (!host->runUntil([&] { return game.isIdle(); })) throw std::runtime_error("the stage does not start");
+        if (!host->runUntil([&] { return game.isIdle(); }))
+            throw std::runtime_error("the stage does not start");
         return game;
     }
 
@@ -75,7 +76,9 @@ protected:
         settle();
     }
 
-    bool hintUnlocked() const { return main->pro->getHintKaihoFlg(main->_tables->getSaveKanriNo(kStageNo), 1); }
+    bool hintUnlocked() const {
+        return main->pro->getHintKaihoFlg(main->_tables->getSaveKanriNo(kStageNo), 1);
+    }
 };
 
 }  // namespace pellimo

@@ -18,7 +18,8 @@ protected:
     WebViewTest() {
         host.display().showAll({640, 1120});
         view = host.platform().native.webViews->create({200, 200, 400, 200});
-        listeners.push_back(view->complete.connect([this] { events.push_back("complete " + view->title()); }));
+        listeners.push_back(
+            view->complete.connect([this] { events.push_back("complete " + view->title()); }));
         listeners.push_back(view->error.connect([this] { events.push_back("error"); }));
         listeners.push_back(view->locationChanging.connect([this](Navigation& navigation) {
             events.push_back("to " + navigation.target);
@@ -27,7 +28,8 @@ protected:
     }
 
     void load(const std::string& body) {
-        host.http().answer(kPage, "<title>ページ</title><style>body {margin: 0} a {display: block}</style>" + body);
+        host.http().answer(kPage,
+                           "<title>ページ</title><style>body {margin: 0} a {display: block}</style>" + body);
         view->loadURL(kPage);
         host.runFrames(2);
     }
@@ -41,10 +43,12 @@ protected:
 };
 
 TEST_F(WebViewTest, ShowsThePageWithItsFilesWhereItIsPlacedAndLaysItOutForEachSize) {
-    host.http().answer("ads.test/look.css", "@import url(look.css); html {background: #f00}"
-                                            "img {position: absolute; right: 0; top: 0}");
-    host.http().answer("ads.test/a/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
-                                             R"(<rect width="20" height="20" fill="#0f0"/></svg>)");
+    host.http().answer("ads.test/look.css",
+                       "@import url(look.css); html {background: #f00}"
+                       "img {position: absolute; right: 0; top: 0}");
+    host.http().answer("ads.test/a/dot.svg",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)"
+                       R"(<rect width="20" height="20" fill="#0f0"/></svg>)");
     load("<link rel=stylesheet href=../look.css><img src=dot.svg><img src=missing.png>");
     EXPECT_THAT(events, ElementsAre("complete ページ"));
     EXPECT_EQ(view->location(), kPage);
@@ -62,7 +66,9 @@ TEST_F(WebViewTest, ShowsThePageWithItsFilesWhereItIsPlacedAndLaysItOutForEachSi
 
 TEST_F(WebViewTest, ATapOnALinkAsksBeforeItNavigatesAndADragOnlyScrolls) {
     host.http().answer("ads.test/next", "<title>next</title>");
-    load("<a href=/first style='height: 100px'></a><a href=../next style='height: 60px; background: #00f'></a>");
+    load(
+        "<a href=/first style='height: 100px'></a><a href=../next style='height: 60px; background: "
+        "#00f'></a>");
     cancel = true;
     host.tap({150, 150});
     host.drag({150, 190}, {150, 110});
@@ -78,8 +84,9 @@ TEST_F(WebViewTest, ATapOnALinkAsksBeforeItNavigatesAndADragOnlyScrolls) {
 
 TEST_F(WebViewTest, LoadsNothingButHttpAndOnlySoMuch) {
     EXPECT_THROW(view->loadURL("file:///etc/passwd"), NativeError);
-    load("<link rel=stylesheet href=file:///etc/passwd><script src=/run.js></script>"
-         "<a href='javascript:go()' style='height: 100px'><img src=ftp://ads.test/a.png></a>");
+    load(
+        "<link rel=stylesheet href=file:///etc/passwd><script src=/run.js></script>"
+        "<a href='javascript:go()' style='height: 100px'><img src=ftp://ads.test/a.png></a>");
     host.tap({150, 150});
     EXPECT_EQ(host.http().requests().size(), 1u);
 
@@ -109,8 +116,12 @@ TEST_F(WebViewTest, AViewMayBeStoppedOrDestroyedAtAnyMoment) {
 /// A mistake in assets/site shows as a status, a gap left in a page, or a picture that does not come.
 TEST(StandInSite, HasEveryPageThatTheGameLinksToWithAllItsPictures) {
     HeadlessHost host({.standIns = true});
-    std::vector<std::string> paths{"/app_p/privacy.html", "/api_v1/review.php?app_id=1", "/qv-friend?1-banner",
-                                   "/api_v1/toiawase.php?a=b", "/qv-nupo", "/prof/index_ver3.php"};
+    std::vector<std::string> paths{"/app_p/privacy.html",
+                                   "/api_v1/review.php?app_id=1",
+                                   "/qv-friend?1-banner",
+                                   "/api_v1/toiawase.php?a=b",
+                                   "/qv-nupo",
+                                   "/prof/index_ver3.php"};
     for (int game = 1; game <= 7; ++game) {
         const std::string number = std::to_string(game);
         paths.push_back("/qv-" + host.platform().settings.text("promoted_game_" + number));

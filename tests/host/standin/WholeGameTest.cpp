@@ -118,7 +118,8 @@ TEST_P(OnBothDevices, OnlyTheButtonOfTheFooterOpensTheBrowser) {
     host->tap({320, kFooterLink.y});
     EXPECT_THAT(host->system().openedUrls, testing::IsEmpty());
     host->tap(kFooterLink);
-    EXPECT_THAT(host->system().openedUrls, testing::ElementsAre(testing::StartsWith("http://server.test/qv-")));
+    EXPECT_THAT(host->system().openedUrls,
+                testing::ElementsAre(testing::StartsWith("http://server.test/qv-")));
 }
 
 TEST_P(OnBothDevices, TheShareSheetSavesOnlyWhenAskedAndAlwaysResumesTheGame) {
@@ -163,7 +164,10 @@ TEST_F(FirstLaunch, TheAnswerAboutTrackingIsRememberedAndDecidesTheIdentifier) {
         EXPECT_EQ(identifier.size(), AdvertisingId::kWithheld.size());
         EXPECT_EQ(identifier == AdvertisingId::kWithheld, answer == "_in.refuse");
 
-        boot({.device = DeviceKind::Ios, .wallClock = 1'800'000'000'000, .dataFolder = data.path(), .standIns = true});
+        boot({.device = DeviceKind::Ios,
+              .wallClock = 1'800'000'000'000,
+              .dataFolder = data.path(),
+              .standIns = true});
         start();
         EXPECT_FALSE(sheet("PhoneConsent"));
         EXPECT_EQ(main->adManager->ad_id, identifier);
@@ -200,8 +204,9 @@ TEST_F(FirstLaunch, TheRealServerGetsExactlyTheseRequestsAndNoSecretIsLogged) {
         const std::string version = "&v_no=" + main->vNo;
         const std::string runtime = "&airVer=#&platform=native&xram=#";
         const auto slot = [&](const std::string& kind, const std::string& keys) {
-            return "/ad/nupo/nupo_" + kind + ".php?app_id=1&c_h=1890&c_w=1080&s_h=1120&s_w=640&d_h=1120&d_w=640" +
-                   keys + version + runtime + "&ad_id=";
+            return "/ad/nupo/nupo_" + kind +
+                   ".php?app_id=1&c_h=1890&c_w=1080&s_h=1120&s_w=640&d_h=1120&d_w=640" + keys + version +
+                   runtime + "&ad_id=";
         };
         const std::string id = main->adManager->ad_id;
         std::vector<std::string> expected{

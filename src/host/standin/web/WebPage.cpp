@@ -49,8 +49,8 @@ bool nestsWithin(const GumboNode& node, int levels) {
     if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
     const GumboVector& children = node.v.element.children;
     return levels > 0 && std::all_of(children.data, children.data + children.length, [&](const void* child) {
-        return nestsWithin(*static_cast<const GumboNode*>(child), levels - 1);
-    });
+               return nestsWithin(*static_cast<const GumboNode*>(child), levels - 1);
+           });
 }
 
 /// Asks litehtml's own parser, which is quick, before any style is worked out.
