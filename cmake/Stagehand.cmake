@@ -13,3 +13,11 @@ foreach(route ${routes})
     cmake_path(GET route STEM stage)
     add_test(NAME Routes.${stage} COMMAND stagehand play ${route})
 endforeach()
+
+# The benchmark replays the routes, and finds them beside the program.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/routes ${PROJECT_BINARY_DIR}/routes SYMBOLIC)
+
+# One seed for each kind of phone.
+foreach(seed 1 2)
+    add_test(NAME Monkey.Seed${seed} COMMAND stagehand monkey --seed ${seed} --frames 30000)
+endforeach()

@@ -50,6 +50,12 @@ std::vector<int> ComicStage::items() const {
     return numbers;
 }
 
+std::vector<const MovieClip*> ComicStage::dropTargets() const {
+    std::vector<const MovieClip*> targets;
+    for (const Drop& drop : drops_) targets.push_back(&drop.target);
+    return targets;
+}
+
 void ComicStage::soundContorol(std::string_view label) {
     STAGE_BASE::soundContorol(label);
     const auto cue = std::ranges::find(cues_, label, &Cue::label);

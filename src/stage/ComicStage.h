@@ -37,6 +37,7 @@ public:
     virtual int goodEndings() const { return 1; }
     /// The items that the stage can be offered.
     std::vector<int> items() const;
+    std::vector<const MovieClip*> dropTargets() const;
 
 protected:
     /// How a clip is at the start of the play.

@@ -7,6 +7,7 @@
 #include "frame/Tables.h"
 #include "game/GameScene.h"
 #include "save/Pro.h"
+#include "stage/StageRegistry.h"
 
 namespace pellimo {
 namespace {
@@ -16,6 +17,15 @@ constexpr int kLongestWait = 24 * 60;
 /// A box is tried at this many points to each side of its middle, each way.
 constexpr int kProbes = 8;
 constexpr int kDragFrames = 4;
+/// The slowest popup takes this long to open.
+constexpr int kFramesToSettle = 30;
+
+void collectShown(DisplayObject& object, std::vector<Container*>& containers) {
+    Container* container = object.asContainer();
+    if (!container || !object.visible() || !object.present()) return;
+    containers.push_back(container);
+    for (const auto& child : container->children()) collectShown(*child, containers);
+}
 
 int stageNumberOf(const Tables& tables, std::string_view tag) {
     for (int no = 1; no <= tables.getStageNum(); ++no) {
@@ -61,14 +71,27 @@ DisplayObject* Player::search(const Container& root, std::string_view path) {
     return nullptr;
 }
 
-DisplayObject* Player::findShown(DisplayObject& object, const std::function<bool(DisplayObject&)>& wanted) {
-    const Container* container = object.asContainer();
-    if (!container || !object.visible() || !object.present()) return nullptr;
-    if (wanted(object)) return &object;
-    for (const auto& child : container->children()) {
-        if (DisplayObject* found = findShown(*child, wanted)) return found;
+std::vector<Container*> Player::shownContainers(Display& display) {
+    std::vector<Container*> containers;
+    collectShown(display.root(), containers);
+    return containers;
+}
+
+DisplayObject* Player::reachable(std::string_view path) {
+    for (Display* layer : {&host_.systemLayer(), &host_.display()}) {
+        for (const Container* container : shownContainers(*layer)) {
+            DisplayObject* found = container->find(path);
+            if (found && pointOn(*found)) return found;
+        }
     }
     return nullptr;
+}
+
+void Player::tapWhenReady(const std::string& path) {
+    waitFor(path, [&] { return reachable(path) != nullptr; });
+    runFrames(kFramesToSettle);
+    waitFor(path, [&] { return reachable(path) != nullptr; });
+    tap(*reachable(path));
 }
 
 std::optional<Point> Player::pointOn(const DisplayObject& object) {
@@ -79,9 +102,9 @@ std::optional<Point> Player::pointOn(const DisplayObject& object) {
             for (int column = -ring; column <= ring; column += std::abs(row) == ring ? 1 : 2 * ring) {
                 const Point point =
                     box.centre() + Point{box.width * column, box.height * row} * (1.0 / (2 * kProbes + 1));
-                const DisplayObject* target = host_.display().targetAt(point);
-                const bool lands = target && (target == &object || target->isBelow(object));
-                if (lands && !host_.systemLayer().targetAt(point)) return point;
+                const DisplayObject* target = host_.systemLayer().targetAt(point);
+                if (!target) target = host_.display().targetAt(point);
+                if (target && (target == &object || target->isBelow(object))) return point;
             }
         }
     }
@@ -104,6 +127,12 @@ void Player::tap(Point point) {
     runFrames();
 }
 
+void Player::dismissInterruption() {
+    for (const char* wayOut : {"close", "cancel", "allow", "close_btn"}) {
+        if (const DisplayObject* button = reachable(wayOut)) return tap(*button);
+    }
+}
+
 void Player::drag(Point from, Point to) {
     host_.press(from);
     runFrames();
@@ -118,7 +147,7 @@ void Player::drag(Point from, Point to) {
     runFrames();
 }
 
-GameScene& Player::enterStage(std::string_view tag, bool retry) {
+void Player::unlockAndSelect(std::string_view tag) {
     Pro& pro = *main_->pro;
     if (pro.getTutorialFlg()) {
         pro.setStageSelectNo(1);
@@ -127,10 +156,29 @@ GameScene& Player::enterStage(std::string_view tag, bool retry) {
     const int stageNo = stageNumberOf(*main_->_tables, tag);
     pro.changeStageStat(stageNo, StageStat::STEP_KAIHO_TAIKI);
     pro.setStageSelectNo(stageNo);
-    pro.setRetryFlg(retry);
+}
 
-    SceneController& controller = *main_->sceneController;
-    controller.toScene<GameScene>();
+void Player::winEverything() {
+    Pro& pro = *main_->pro;
+    for (const std::string_view tag : StageRegistry::tags()) {
+        unlockAndSelect(tag);
+        pro.stickerArrReset();
+        for (int local = 1; local <= main_->_tables->getStickerNum(pro.getStageSelectNo()); ++local)
+            pro.setStickerStatGameScene(local);
+        pro.setEndFlg(nameOf(EndTag::CLEAR));
+    }
+    pro.setReviewFlg(ReviewStat::Never);
+}
+
+void Player::requestStage(std::string_view tag, bool retry) {
+    unlockAndSelect(tag);
+    main_->pro->setRetryFlg(retry);
+    main_->sceneController->toScene<GameScene>();
+}
+
+GameScene& Player::enterStage(std::string_view tag, bool retry) {
+    requestStage(tag, retry);
+    const SceneController& controller = *main_->sceneController;
     waitFor("the game screen", [&] { return controller.started(); });
     auto* game = dynamic_cast<GameScene*>(controller.scene());
     if (!game || !game->stage()) throw PlayFailure("the stage " + std::string(tag) + " has not been built");

@@ -21,6 +21,9 @@ public:
 /// with a finger only. Whatever cannot be done throws a `PlayFailure`, and every wait is bounded.
 class Player {
 public:
+    /// A carried item rides this far above the finger.
+    static constexpr Point kFingerBelowItem{0, 50};
+
     explicit Player(const HeadlessOptions& options = {});
     ~Player();
 
@@ -50,27 +53,41 @@ public:
 
     /// The shallowest object below `root` that has the path's first name, then its children by the rest.
     static DisplayObject* search(const Container& root, std::string_view path);
-    /// The first object of a class that is on show, anywhere on the display.
+    /// The lowest object of a class that is on show, anywhere on the display.
     template <typename T>
     T* shown() {
-        return dynamic_cast<T*>(findShown(host_.display().root(), [](DisplayObject& object) {
-            return dynamic_cast<T*>(&object) != nullptr;
-        }));
+        for (Container* container : shownContainers(host_.display())) {
+            if (auto* found = dynamic_cast<T*>(container)) return found;
+        }
+        return nullptr;
     }
+    /// Every container on show, each before its children.
+    static std::vector<Container*> shownContainers(Display& display);
+    /// Something at this path, from any depth of the game or of the phone's own layer, that a finger can
+    /// reach.
+    DisplayObject* reachable(std::string_view path);
 
     /// The point nearest to the object's middle at which a finger really lands on it.
     std::optional<Point> pointOn(const DisplayObject& object);
     void tap(const DisplayObject& object);
     void tap(Point point);
+    /// Waits until something at this path is `reachable` and has come to rest, and taps it.
+    void tapWhenReady(const std::string& path);
+    /// Closes an advert, a video or one of the phone's own sheets, if one is in the way and can be closed.
+    void dismissInterruption();
     void drag(Point from, Point to);
 
     /// Skips what comes before a stage: the tutorial counts as done, with no sticker won, and the game
-    /// screen is switched to. Returns as soon as the stage has started.
+    /// screen is switched to.
+    void requestStage(std::string_view tag, bool retry = false);
+    /// The same, returning as soon as the stage has started.
     GameScene& enterStage(std::string_view tag, bool retry = false);
+    /// Records every stage that has been built as cleared, with all its stickers, without playing it.
+    void winEverything();
 
 private:
+    void unlockAndSelect(std::string_view tag);
     DisplayObject* uncoveredScene() const;
-    static DisplayObject* findShown(DisplayObject& object, const std::function<bool(DisplayObject&)>& wanted);
 
     HeadlessHost host_;
     std::unique_ptr<Main> main_;

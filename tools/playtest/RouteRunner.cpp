@@ -14,8 +14,6 @@
 namespace pellimo {
 namespace {
 
-/// A carried item rides this far above the finger.
-constexpr Point kFingerBelowItem{0, 50};
 constexpr int kMostTiles = 3;
 
 const std::string& argument(const Route::Line& line, std::size_t index) {
@@ -108,7 +106,7 @@ void RouteRunner::drop(const Line& line) {
     if (!grip) throw PlayFailure("the item cannot be picked up");
     const Rect reachable = target.stageBounds().intersected(player_.host().display().visibleArea());
     if (reachable.empty()) throw PlayFailure(target.name() + " is off screen");
-    player_.drag(*grip, reachable.centre() + kFingerBelowItem);
+    player_.drag(*grip, reachable.centre() + Player::kFingerBelowItem);
 }
 
 void RouteRunner::move(const Line& line) {

@@ -6,7 +6,9 @@
 int main(int argc, char** argv) {
     CLI::App program("The workshop tool of Pellimo。", "stagehand");
     program.require_subcommand(1);
+    pellimo::addBenchCommand(program);
     pellimo::addCheckCommand(program);
+    pellimo::addMonkeyCommand(program);
     pellimo::addPlayCommand(program);
     pellimo::addSheetCommand(program);
     try {

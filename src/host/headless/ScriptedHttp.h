@@ -33,6 +33,9 @@ public:
     /// Really sends the requests. The virtual clock stands still meanwhile, so runs stay repeatable.
     void useNetwork(std::string urlPart = {});
 
+    /// Takes back the newest rule, of which there must be one.
+    void dropNewestRule() { rules_.pop_back(); }
+
     /// Every request so far, the oldest first.
     const std::vector<HttpRequest>& requests() const { return requests_; }
     std::vector<HttpRequest> requestsTo(std::string_view urlPart) const;

@@ -1,0 +1,225 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+#include <numeric>
+
+#include "frame/Main.h"
+#include "frame/SceneController.h"
+#include "game/GameScene.h"
+#include "host/common/DiskFiles.h"
+#include "host/renderer/Renderer.h"
+#include "playtest/RouteRunner.h"
+#include "screens/SelectScene.h"
+#include "screens/StickerScene.h"
+#include "screens/TitleScene.h"
+#include "stage/StageRegistry.h"
+#include "stagehand/Commands.h"
+
+namespace pellimo {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int kFramesOfAResult = 120;
+constexpr int kFramesOfALook = 120;
+constexpr std::size_t kFramesToANaiveSample = 97;
+constexpr int kEarlySwitch = 20;
+constexpr int kLateSwitch = 200;
+constexpr double kSlowFrame = 20;
+
+double millisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// A number from one of the kernel's files about this process, counting fields from 1.
+double processField(const char* file, int field) {
+    std::ifstream stream(std::string("/proc/self/") + file);
+    std::string word;
+    while (field-- > 0) stream >> word;
+    return std::stod(word);
+}
+
+/// Loading the program and its libraries included.
+double millisecondsSinceLaunch() {
+    constexpr int kStartTimeField = 22;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double launched = processField("stat", kStartTimeField) / double(sysconf(_SC_CLK_TCK));
+    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - launched) * 1000;
+}
+
+double residentMegabytes() {
+    return processField("statm", 2) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+HeadlessOptions benchPhone() {
+    HeadlessOptions options;
+    options.standIns = true;
+    return options;
+}
+
+struct Timings {
+    std::vector<double> frames;
+    double worstOfASwitch = 0;
+    /// The same sample of frames, as we paint them and with nothing remembered.
+    double sampled = 0;
+    double sampledNaively = 0;
+    bool listSlowFrames = false;
+};
+
+/// A player whose every frame is painted and timed.
+class TimedPlayer : public Player {
+public:
+    TimedPlayer(Timings& timings, std::string name)
+        : Player(benchPhone()), timings_(timings), name_(std::move(name)) {}
+
+private:
+    void record() {
+        const double step = millisecondsSince(began_);
+        host().screenshot();
+        const double whole = millisecondsSince(began_);
+        timings_.frames.push_back(whole);
+        const bool switching = main().sceneController->covered();
+        if (switching) timings_.worstOfASwitch = std::max(timings_.worstOfASwitch, whole);
+        if (timings_.listSlowFrames && whole > kSlowFrame) {
+            std::cerr << name_ << " frame " << host().frameCount() << (switching ? " (switch): " : ": ")
+                      << step << " + " << whole - step << " ms\n";
+        }
+        if (timings_.frames.size() % kFramesToANaiveSample != 0) return;
+
+        Renderer forgetful(0);
+        const auto began = Stopwatch::now();
+        host().phone().paint(forgetful, 1);
+        timings_.sampledNaively += step + millisecondsSince(began);
+        timings_.sampled += whole;
+    }
+
+    Timings& timings_;
+    std::string name_;
+    Stopwatch::time_point began_;
+    Subscription starter_ = beforeFrame.connect([this] { began_ = Stopwatch::now(); });
+    Subscription recorder_ = afterFrame.connect([this] { record(); });
+};
+
+double measureFirstFrame() {
+    Player player(benchPhone());
+    player.runFrames();
+    player.host().screenshot();
+    return millisecondsSinceLaunch();
+}
+
+void replayRoutes(Timings& timings) {
+    std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(programFolder() / "routes"),
+                                             {});
+    std::ranges::sort(files);
+    for (const auto& file : files) {
+        std::ifstream text(file);
+        for (const Route& route : readRoutes(text, file.string())) {
+            TimedPlayer player(timings, route.title());
+            RouteRunner(player).run(route);
+            player.runFrames(kFramesOfAResult);
+        }
+    }
+}
+
+/// Goes through a switch, closing any advert that holds it up.
+template <typename Scene>
+void arriveAt(Player& player) {
+    player.waitFor("the next screen", [&] {
+        if (player.main().sceneController->covered()) player.dismissInterruption();
+        return player.scene<Scene>() != nullptr;
+    });
+}
+
+template <typename Scene>
+void switchTo(Player& player) {
+    player.main().sceneController->toScene<Scene>();
+    arriveAt<Scene>(player);
+}
+
+void turnPages(Player& player, int count) {
+    player.runFrames(kFramesOfALook);
+    while (count-- > 0) player.tapWhenReady("_rightBtn");
+    player.runFrames(kFramesOfALook);
+}
+
+/// With every sticker won, which is the most that these screens ever have to draw.
+void browseScreens(Timings& timings) {
+    TimedPlayer player(timings, "screens");
+    player.winEverything();
+    arriveAt<TitleScene>(player);
+    player.tapWhenReady("close_btn");
+    player.runFrames(kFramesOfALook);
+    switchTo<StickerScene>(player);
+    turnPages(player, 2);
+    switchTo<SelectScene>(player);
+    turnPages(player, 2);
+}
+
+/// The round is as long as the wait for the first reading, so both are taken on the same screen.
+double measureGrowth(Timings& timings) {
+    TimedPlayer player(timings, "round");
+    player.winEverything();
+    const auto tags = StageRegistry::tags();
+    double early = 0;
+    for (int count = 1; count <= kLateSwitch; ++count) {
+        const int place = count % kEarlySwitch;
+        if (place == 1) {
+            switchTo<TitleScene>(player);
+        } else if (place == 2) {
+            switchTo<StickerScene>(player);
+        } else if (place % 4 == 0) {
+            switchTo<SelectScene>(player);
+        } else {
+            player.requestStage(tags[std::size_t(place - 3 - place / 4) % tags.size()]);
+            arriveAt<GameScene>(player);
+        }
+        if (count == kEarlySwitch) early = residentMegabytes();
+    }
+    return residentMegabytes() - early;
+}
+
+void runBench(bool listSlowFrames) {
+    const double firstFrame = measureFirstFrame();
+    Timings play{.listSlowFrames = listSlowFrames};
+    replayRoutes(play);
+    browseScreens(play);
+    Timings switches{.listSlowFrames = listSlowFrames};
+    const double growth = measureGrowth(switches);
+
+    std::vector<double>& frames = play.frames;
+    std::ranges::sort(frames);
+    const std::pair<const char*, double> rows[] = {
+        {"frame_mean_ms", std::reduce(frames.begin(), frames.end()) / double(frames.size())},
+        {"frame_p99_ms", frames[frames.size() * 99 / 100]},
+        {"naive_ratio", play.sampledNaively / play.sampled},
+        {"first_frame_ms", firstFrame},
+        {"switch_worst_ms", std::max(play.worstOfASwitch, switches.worstOfASwitch)},
+        {"peak_rss_mb", peakMegabytes()},
+        {"rss_growth_mb", growth},
+    };
+    for (const auto& [name, value] : rows)
+        std::cout << name << ' ' << std::fixed << std::setprecision(1) << value << '\n';
+}
+
+}  // namespace
+
+void addBenchCommand(CLI::App& program) {
+    auto listSlowFrames = std::make_shared<bool>(false);
+    CLI::App& command =
+        *program.add_subcommand("bench", "Measure speed and memory over the routes and the screens");
+    command.add_flag("--slow-frames", *listSlowFrames, "List each frame of more than 20 ms, as step + paint");
+    command.callback([listSlowFrames] { runBench(*listSlowFrames); });
+}
+
+}  // namespace pellimo
