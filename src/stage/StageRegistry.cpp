@@ -1,6 +1,7 @@
 #include "stage/StageRegistry.h"
 
 #include "stage/STAGE_KARASU.h"
+#include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_TV.h"
 
 namespace pellimo::StageRegistry {
@@ -18,8 +19,9 @@ std::shared_ptr<ComicStage> make(Main& main) {
 
 /// One line for each stage, in the order of the stage table.
 constexpr Entry kStages[] = {
-    {"TV", make<STAGE_TV>},          // 1
-    {"KARASU", make<STAGE_KARASU>},  // 2
+    {"TV", make<STAGE_TV>},                    // 1
+    {"KARASU", make<STAGE_KARASU>},            // 2
+    {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
 };
 
 }  // namespace
