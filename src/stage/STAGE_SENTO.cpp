@@ -56,7 +56,9 @@ void STAGE_SENTO::_start() {
     onTap(zihankiPopMC.clip("_haikei"), [this] { onPop(); });
     onTap(obaHitAreaMC, [this] { onOba(); });
     for (const Drink& drink : drinks_) onTap(drink.hitArea, [this, &drink] { onPrice(drink); });
-    onDrop(ITEM_NO_KATATATAKI, obaFirstMC, [this] { offerMassage(); }, [this] { return !zihankiPopMC.visible(); });
+    onDrop(
+        ITEM_NO_KATATATAKI, obaFirstMC, [this] { offerMassage(); },
+        [this] { return !zihankiPopMC.visible(); });
     acceptCoin(ITEM_NO_10, 10);
     acceptCoin(ITEM_NO_100, 100);
 }
@@ -128,7 +130,8 @@ void STAGE_SENTO::onPrice(const Drink& drink) {
     buyDrinkNo = drink.no;
     endFooterDown();
     soundContorol("SE_ZIHANKI_BTN");
-    const auto juiceBitmap = Bitmap::centred(main.bitmapDataMaster->getItemBmp("DrinkMC_" + std::to_string(drink.no)));
+    const auto juiceBitmap =
+        Bitmap::centred(main.bitmapDataMaster->getItemBmp("DrinkMC_" + std::to_string(drink.no)));
     nomimonoMC.removeChildren();
     nomimonoMC.addChild(juiceBitmap);
     drink.button.gotoAndPlay("push");

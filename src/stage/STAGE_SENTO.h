@@ -102,10 +102,10 @@ private:
     const std::array<Drink, 3> drinks_{{
         {kGreenJuice, 100, panel_.clip("_in._100"), hiddenClip("_money100HitAreaMC"), STEP_PUSH_100,
          hiBadMazuMC, STEP_BAD_MAZU, EndTag::BAD},
-        {kHotSoup, 110, panel_.clip("_in._110"), hiddenClip("_money110HitAreaMC"), STEP_PUSH_110,
-         hiBadAchiMC, STEP_BAD_ACHI, EndTag::BAD},
-        {kMilk, 120, panel_.clip("_in._120"), hiddenClip("_money120HitAreaMC"), STEP_PUSH_120,
-         hiClearMC, STEP_CLEAR, EndTag::CLEAR},
+        {kHotSoup, 110, panel_.clip("_in._110"), hiddenClip("_money110HitAreaMC"), STEP_PUSH_110, hiBadAchiMC,
+         STEP_BAD_ACHI, EndTag::BAD},
+        {kMilk, 120, panel_.clip("_in._120"), hiddenClip("_money120HitAreaMC"), STEP_PUSH_120, hiClearMC,
+         STEP_CLEAR, EndTag::CLEAR},
     }};
 
     /// The yen in the machine.

@@ -23,7 +23,7 @@ std::shared_ptr<ComicStage> make(Main& main) {
 constexpr Entry kStages[] = {
     {"TV", make<STAGE_TV>},                    // 1
     {"KARASU", make<STAGE_KARASU>},            // 2
-    {"SENTO", make<STAGE_SENTO>},  // 4
+    {"SENTO", make<STAGE_SENTO>},              // 4
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
     {"NAKI", make<STAGE_NAKI>},                // 7
 };
