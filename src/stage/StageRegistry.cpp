@@ -3,6 +3,7 @@
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_NAKI.h"
 #include "stage/STAGE_SENTO.h"
+#include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_TV.h"
 
@@ -26,6 +27,7 @@ constexpr Entry kStages[] = {
     {"SENTO", make<STAGE_SENTO>},              // 4
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
     {"NAKI", make<STAGE_NAKI>},                // 7
+    {"SUNABA", make<STAGE_SUNABA>},  // 9
 };
 
 }  // namespace
