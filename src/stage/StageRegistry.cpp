@@ -27,7 +27,7 @@ constexpr Entry kStages[] = {
     {"SENTO", make<STAGE_SENTO>},              // 4
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
     {"NAKI", make<STAGE_NAKI>},                // 7
-    {"SUNABA", make<STAGE_SUNABA>},  // 9
+    {"SUNABA", make<STAGE_SUNABA>},            // 9
 };
 
 }  // namespace
