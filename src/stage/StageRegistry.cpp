@@ -6,6 +6,7 @@
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_TV.h"
+#include "stage/STAGE_ZOO.h"
 
 namespace pellimo::StageRegistry {
 namespace {
@@ -24,6 +25,7 @@ std::shared_ptr<ComicStage> make(Main& main) {
 constexpr Entry kStages[] = {
     {"TV", make<STAGE_TV>},                    // 1
     {"KARASU", make<STAGE_KARASU>},            // 2
+    {"ZOO", make<STAGE_ZOO>},  // 3
     {"SENTO", make<STAGE_SENTO>},              // 4
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
     {"NAKI", make<STAGE_NAKI>},                // 7

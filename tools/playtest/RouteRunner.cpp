@@ -66,6 +66,7 @@ void RouteRunner::run(const Line& line) {
         {"stage", &RouteRunner::beginStage}, {"tap", &RouteRunner::tap},     {"drop", &RouteRunner::drop},
         {"move", &RouteRunner::move},        {"start", &RouteRunner::start}, {"extra", &RouteRunner::extra},
         {"wait", &RouteRunner::wait},        {"until", &RouteRunner::until}, {"expect", &RouteRunner::expect},
+        {"press", &RouteRunner::press},
     };
     const auto verb = kVerbs.find(line.verb);
     if (verb == kVerbs.end()) throw PlayFailure("unknown action");
@@ -117,6 +118,12 @@ void RouteRunner::move(const Line& line) {
 void RouteRunner::extra(const Line& line) {
     waitUntilIdle(line);
     player_.tap(game().clip("headerMC.magireBtn"));
+}
+
+void RouteRunner::press(const Line& line) {
+    const DisplayObject* button = Player::search(game(), argument(line, 0));
+    if (!button) throw PlayFailure("the game screen has no " + argument(line, 0));
+    player_.tap(*button);
 }
 
 void RouteRunner::wait(const Line& line) {

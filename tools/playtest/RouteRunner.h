@@ -26,6 +26,7 @@ private:
     void move(const Line& line);
     void start(const Line& line);
     void extra(const Line& line);
+    void press(const Line& line);
     void wait(const Line& line);
     void until(const Line& line);
     void expect(const Line& line);
