@@ -25,7 +25,7 @@ std::shared_ptr<ComicStage> make(Main& main) {
 constexpr Entry kStages[] = {
     {"TV", make<STAGE_TV>},                    // 1
     {"KARASU", make<STAGE_KARASU>},            // 2
-    {"ZOO", make<STAGE_ZOO>},  // 3
+    {"ZOO", make<STAGE_ZOO>},                  // 3
     {"SENTO", make<STAGE_SENTO>},              // 4
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
     {"NAKI", make<STAGE_NAKI>},                // 7

@@ -121,8 +121,8 @@ void RouteRunner::extra(const Line& line) {
 }
 
 void RouteRunner::press(const Line& line) {
-    const DisplayObject* button = Player::search(game(), argument(line, 0));
-    if (!button) throw PlayFailure("the game screen has no " + argument(line, 0));
+    const DisplayObject* button = player_.reachable(argument(line, 0));
+    if (!button) throw PlayFailure(argument(line, 0) + " cannot be reached");
     player_.tap(*button);
 }
 
