@@ -23,6 +23,7 @@ private:
             << R"svg(<svg xmlns="http://www.w3.org/2000/svg" stroke="#4a3228" stroke-width="4">
             <g id="ball" transform="translate(500 500)"><circle r="18" fill="#f0625a"/></g>
             <g id="ring"><circle r="48" fill="none"/></g>
+            <g id="shelf"><path d="M200 100h60"/></g>
             <g id="flag"><path d="M0 0v-60l40 14l-40 14" fill="#ffd94a" opacity="0.8"/><use href="#ball"/></g>
         </svg>)svg";
         return folder_.path();

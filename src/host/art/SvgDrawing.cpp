@@ -11,6 +11,19 @@ namespace {
 /// Units to a cell of the touch map; a finger is far wider.
 constexpr double kTouchCell = 4;
 
+bool hasEdgeOnAxis(const Rect& box) {
+    return box.x == 0 || box.y == 0 || box.right() == 0 || box.bottom() == 0;
+}
+
+Rect paintedArea(const CairoGraphic& graphic) {
+    const std::unique_ptr<cairo_surface_t, DestroyWith<cairo_surface_destroy>> recording(
+        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    graphic.paint(CairoContext(cairo_create(recording.get())).get());
+    Rect area;
+    cairo_recording_surface_ink_extents(recording.get(), &area.x, &area.y, &area.width, &area.height);
+    return area.roundedOut();
+}
+
 }  // namespace
 
 auto SvgDrawing::parse(const Rect& viewBox) const {
@@ -33,6 +46,8 @@ Rect SvgDrawing::bounds() const {
         RsvgRectangle ink{};
         rsvg_handle_get_geometry_for_layer(parse({0, 0, 1, 1}).get(), nullptr, &unit, &ink, nullptr, nullptr);
         bounds_ = Rect{ink.x, ink.y, ink.width, ink.height}.roundedOut();
+        // The library counts the empty fill of a straight line as ink at the origin.
+        if (hasEdgeOnAxis(*bounds_)) bounds_ = bounds_->intersected(paintedArea(*this));
     }
     return *bounds_;
 }

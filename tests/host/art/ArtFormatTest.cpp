@@ -85,5 +85,13 @@ Toss:
     EXPECT_TRUE(toss->clip("_lid").hitTestPoint({95, 45}));
 }
 
+TEST(ArtFormat, TheBoxOfADrawingWithAStraightLineDoesNotReachBackToTheOrigin) {
+    ScratchArt art("Wall: {children: [{draw: shelf}]}");
+    const auto wall = art.library.create("Wall");
+    EXPECT_TRUE(wall->hitTestPoint({201, 99}));
+    EXPECT_TRUE(wall->hitTestPoint({259, 101}));
+    EXPECT_FALSE(wall->hitTestPoint({100, 50}));
+}
+
 }  // namespace
 }  // namespace pellimo
