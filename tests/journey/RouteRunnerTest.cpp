@@ -11,7 +11,7 @@ TEST(RouteRunner, FailsARouteThatAPlayerCouldNotFollowAndSaysWhere) {
     const std::pair<const char*, const char*> routes[] = {
         {"stage TV\ntap _rimoconHitAreaMC",
          "line 2 (tap _rimoconHitAreaMC) in step 1: _rimoconHitAreaMC is hidden"},
-        {"stage TV\ntap _cushion2MC", "_cushion2MC is covered"},
+        {"stage TV\ntap _tanaTVMC", "_tanaTVMC is covered"},
         {"stage TV\ntap _sofaMC", "the stage has no _sofaMC"},
         {"stage TV\ndrop! 1 _hiFirstMC", "item 1 is not in the bar"},
         {"stage TV\nmove left", "leftBtn is hidden"},

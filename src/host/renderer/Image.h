@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/Color.h"
@@ -35,6 +36,12 @@ public:
     std::size_t byteCount() const { return std::size_t(width()) * height() * sizeof(std::uint32_t); }
     const std::uint32_t* pixels() const;
     std::uint32_t pixel(int x, int y) const { return pixels()[y * width() + x]; }
+    /// Lets `change` work on the pixels behind cairo's back.
+    template <typename Change>
+    void edit(Change change) {
+        change(std::span(const_cast<std::uint32_t*>(pixels()), byteCount() / sizeof(std::uint32_t)));
+        cairo_surface_mark_dirty(surface());
+    }
 
     cairo_surface_t* surface() const { return surface_.get(); }
     CairoContext context() const { return CairoContext(cairo_create(surface())); }

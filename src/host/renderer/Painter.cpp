@@ -1,6 +1,7 @@
 #include "host/renderer/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -15,27 +16,10 @@ namespace {
 
 /// Filtering and snapping move paint by up to this many pixels.
 constexpr double kBleed = 2;
+/// Looking for what a graphic hides pays only when it covers so many pixels.
+constexpr double kSmallestCover = 60e3;
 constexpr double kMostRasterPixels = 10e6;
 constexpr double kLongestRasterSide = 16000;
-
-class SavedState {
-public:
-    explicit SavedState(cairo_t* cairo) : cairo_(cairo) { cairo_save(cairo_); }
-    ~SavedState() { cairo_restore(cairo_); }
-
-private:
-    cairo_t* cairo_;
-};
-
-void clipTo(cairo_t* cairo, const Rect& area) {
-    cairo_rectangle(cairo, area.x, area.y, area.width, area.height);
-    cairo_clip(cairo);
-}
-
-void transform(cairo_t* cairo, const Matrix& matrix) {
-    const cairo_matrix_t converted = toCairo(matrix);
-    cairo_transform(cairo, &converted);
-}
 
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
@@ -77,16 +61,16 @@ void paintBox(cairo_t* cairo, const Box& box) {
 
 /// Any graphic but a bitmap.
 void paintOutlines(cairo_t* cairo, const Graphic& graphic, const Matrix& matrix) {
-    const SavedState saved(cairo);
-    transform(cairo, matrix);
+    const cairo_matrix_t converted = toCairo(matrix);
+    cairo_transform(cairo, &converted);
     if (const auto* own = dynamic_cast<const CairoGraphic*>(&graphic)) own->paint(cairo);
     if (const auto* box = dynamic_cast<const Box*>(&graphic)) paintBox(cairo, *box);
     if (const auto* text = dynamic_cast<const TextGraphic*>(&graphic)) paintText(cairo, *text);
 }
 
 /// From screen pixels to a raster's. One that is shown at its own size is moved onto whole pixels, to
-/// stay sharp. Any other gets numbers that cairo's fixed point holds exactly; otherwise cairo would
-/// round them differently for each area that is painted.
+/// stay sharp. Any other gets numbers that fixed point holds exactly, so that no rounding can depend on
+/// where the painted area begins.
 Matrix samplingMatrix(const Matrix& toScreen) {
     const auto nearlyOne = [](double value) { return std::abs(std::abs(value) - 1) < 1e-6; };
     const Matrix back = toScreen.inverted();
@@ -99,6 +83,18 @@ Matrix samplingMatrix(const Matrix& toScreen) {
     sampling.tx = exact(-corner.x);
     sampling.ty = exact(-corner.y);
     return sampling;
+}
+
+double pixelsIn(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+/// What is left of `area` round a hole inside it.
+std::array<Rect, 4> around(const Rect& hole, const Rect& area) {
+    return {{{area.x, area.y, area.width, hole.y - area.y},
+             {area.x, hole.bottom(), area.width, area.bottom() - hole.bottom()},
+             {area.x, hole.y, hole.x - area.x, hole.height},
+             {hole.right(), hole.y, area.right() - hole.right(), hole.height}}};
 }
 
 Rect reachOf(const Graphic& graphic, const Matrix& matrix) {
@@ -138,26 +134,65 @@ void Painter::setPixelsPerUnit(double pixels) {
     if (std::exchange(pixelsPerUnit_, pixels) != pixels) cache_.clear();
 }
 
+CairoContext Painter::Target::context() const {
+    CairoContext cairo = image.context();
+    cairo_translate(cairo.get(), -origin.x, -origin.y);
+    cairo_rectangle(cairo.get(), area.x, area.y, area.width, area.height);
+    cairo_clip(cairo.get());
+    return cairo;
+}
+
 void Painter::paint(Image& image, const Scene& scene, const Rect& area) {
-    paintItems({image.context().get(), area, std::numeric_limits<double>::infinity()}, scene, 0,
-               scene.size());
+    paintItems({image, {}, area, std::numeric_limits<double>::infinity()}, scene, 0, scene.size());
 }
 
 void Painter::paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& matrix) {
     const Scene scene(bitmap.contents(), matrix);
     const Rect area = matrix.apply(bitmap.bounds()).roundedOut().intersected(image.bounds());
     // A photo shows a corner of a whole backdrop, whose raster would only crowd the cache.
-    paintItems({image.context().get(), area, area.width * area.height / 2}, scene, 0, scene.size());
+    paintItems({image, {}, area, pixelsIn(area) / 2}, scene, 0, scene.size());
 }
 
+/// What lies beneath the topmost large, opaque graphic is painted only round it.
 void Painter::paintItems(const Target& target, const Scene& scene, std::size_t first, std::size_t end) {
+    std::vector<std::size_t> touching;
     for (std::size_t i = first; i < end; i = scene.next(i)) {
-        const Target within{target.cairo, target.area.intersected(scene.reach(i)), target.largestRaster};
-        if (within.area.empty()) continue;
-        const DrawList::Item& item = scene.item(i);
-        item.graphic ? paintGraphic(within, item.graphic, scene.matrix(i), item.alpha)
-                     : paintGroup(within, scene, i);
+        if (scene.reach(i).intersects(target.area)) touching.push_back(i);
     }
+    auto lowest = touching.end();
+    while (lowest != touching.begin()) {
+        const Rect hidden = hiddenBy(target, scene, *--lowest);
+        if (pixelsIn(hidden) < std::min(kSmallestCover, pixelsIn(target.area))) continue;
+        for (const Rect& rest : around(hidden, target.area)) {
+            if (!rest.empty()) paintItems(target.within(rest), scene, first, *lowest);
+        }
+        break;
+    }
+    std::for_each(lowest, touching.end(), [&](std::size_t index) { paintItem(target, scene, index); });
+}
+
+/// A part of the target's area in which nothing shows through this item.
+Rect Painter::hiddenBy(const Target& target, const Scene& scene, std::size_t index) {
+    const DrawList::Item& item = scene.item(index);
+    const Matrix matrix = scene.matrix(index);
+    const bool large = pixelsIn(scene.reach(index)) >= kSmallestCover &&
+                       pixelsIn(scene.reach(index)) <= target.largestRaster;
+    if (!item.graphic || item.alpha < 1 || !isUpright(matrix) || !large) return {};
+    if (const auto pixels = plainRectangle(*item.graphic, matrix)) {
+        return static_cast<const Box&>(*item.graphic).style().fill.alpha == kWhite.alpha
+                   ? pixels->intersected(target.area)
+                   : Rect{};
+    }
+    const auto pixels = raster(item.graphic, rasterScale(*item.graphic, matrix));
+    const Rect solid = (matrix * pixels->toGraphic()).apply(pixels->solid().grown(-1));
+    return solid.grown(-kBleed).roundedOut().intersected(target.area);
+}
+
+void Painter::paintItem(const Target& target, const Scene& scene, std::size_t index) {
+    const DrawList::Item& item = scene.item(index);
+    const Target within = target.within(scene.reach(index));
+    item.graphic ? paintGraphic(within, item.graphic, scene.matrix(index), item.alpha)
+                 : paintGroup(within, scene, index);
 }
 
 void Painter::paintGroup(const Target& target, const Scene& scene, std::size_t head) {
@@ -165,61 +200,57 @@ void Painter::paintGroup(const Target& target, const Scene& scene, std::size_t h
     const Effects& effects = *group.effects;
     const Matrix matrix = scene.matrix(head);
     const auto window = effects.mask ? plainRectangle(*effects.mask, matrix) : std::nullopt;
-    const auto paintMembers = [&](cairo_t* cairo, const Rect& area) {
-        paintItems({cairo, window ? area.intersected(*window) : area, target.largestRaster}, scene, head + 1,
-                   group.groupEnd);
+    const auto paintMembers = [&](const Target& onto) {
+        paintItems(window ? onto.within(*window) : onto, scene, head + 1, group.groupEnd);
     };
-    if (window && group.alpha == 1 && effects == Effects{effects.mask})
-        return paintMembers(target.cairo, target.area);
+    if (window && group.alpha == 1 && effects == Effects{effects.mask}) return paintMembers(target);
 
     const Rect area = target.area.grown(scene.rimMargin(head)).intersected(scene.reach(head));
-    Image layer(int(area.width), int(area.height));
-    const CairoContext cairo = layer.context();
-    cairo_translate(cairo.get(), -area.x, -area.y);
-    paintMembers(cairo.get(), area);
-    if (effects.mask && !window) applyMask({cairo.get(), area, target.largestRaster}, effects.mask, matrix);
-    if (effects.rim > 0) addRim(layer, effects.rim * matrix.largestScale());
-    if (effects.grey || effects.color != ColorTransform{}) recolour(layer, effects.grey, effects.color);
+    Image image(int(area.width), int(area.height));
+    const Target layer{image, {area.x, area.y}, area, target.largestRaster};
+    paintMembers(layer);
+    if (effects.mask && !window) applyMask(layer, effects.mask, matrix);
+    if (effects.rim > 0) addRim(image, effects.rim * matrix.largestScale());
+    if (effects.grey || effects.color != ColorTransform{}) recolour(image, effects.grey, effects.color);
 
-    const SavedState saved(target.cairo);
-    clipTo(target.cairo, target.area);
-    cairo_set_source_surface(target.cairo, layer.surface(), area.x, area.y);
-    cairo_paint_with_alpha(target.cairo, group.alpha);
+    const CairoContext cairo = target.context();
+    cairo_set_source_surface(cairo.get(), image.surface(), area.x, area.y);
+    cairo_paint_with_alpha(cairo.get(), group.alpha);
 }
 
 void Painter::applyMask(const Target& layer, const GraphicPtr& mask, const Matrix& matrix) {
-    cairo_push_group(layer.cairo);
-    if (matrix.invertible()) paintGraphic(layer, mask, matrix, 1);
-    cairo_pop_group_to_source(layer.cairo);
-    cairo_set_operator(layer.cairo, CAIRO_OPERATOR_DEST_IN);
-    cairo_paint(layer.cairo);
+    Image stencil(layer.image.width(), layer.image.height());
+    if (matrix.invertible())
+        paintGraphic({stencil, layer.origin, layer.area, layer.largestRaster}, mask, matrix, 1);
+    const CairoContext cairo = layer.image.context();
+    cairo_set_source_surface(cairo.get(), stencil.surface(), 0, 0);
+    cairo_set_operator(cairo.get(), CAIRO_OPERATOR_DEST_IN);
+    cairo_paint(cairo.get());
 }
 
 void Painter::paintGraphic(const Target& target, const GraphicPtr& graphic, const Matrix& matrix,
                            double alpha) {
-    cairo_t* cairo = target.cairo;
-    const SavedState saved(cairo);
     if (const auto pixels = plainRectangle(*graphic, matrix)) {
-        clipTo(cairo, target.area.intersected(*pixels));
-        setSourceColor(cairo, static_cast<const Box&>(*graphic).style().fill);
-        return cairo_paint_with_alpha(cairo, alpha);
+        Color color = static_cast<const Box&>(*graphic).style().fill;
+        color.alpha = std::uint8_t(std::lround(color.alpha * alpha));
+        const CairoContext cairo = target.within(*pixels).context();
+        setSourceColor(cairo.get(), color);
+        return cairo_paint(cairo.get());
     }
-
-    clipTo(cairo, target.area);
-    const Rect shown = matrix.apply(graphic->bounds());
-    if (shown.width * shown.height > target.largestRaster && alpha == 1 &&
-        !dynamic_cast<const BitmapData*>(graphic.get())) {
-        return paintOutlines(cairo, *graphic, matrix);
-    }
+    const bool tooLarge = pixelsIn(matrix.apply(graphic->bounds())) > target.largestRaster;
+    if (tooLarge && alpha == 1 && !dynamic_cast<const BitmapData*>(graphic.get()))
+        return paintOutlines(target.context().get(), *graphic, matrix);
 
     const auto pixels = raster(graphic, rasterScale(*graphic, matrix));
-    const Matrix sampling = samplingMatrix(matrix * pixels->toGraphic);
-    if (!sampling.invertible()) return;
-    const cairo_matrix_t converted = toCairo(sampling);
-    cairo_set_source_surface(cairo, pixels->image.surface(), 0, 0);
-    cairo_pattern_set_matrix(cairo_get_source(cairo), &converted);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(cairo, alpha);
+    const Matrix sampling = samplingMatrix(matrix * pixels->toGraphic());
+    if (sampling == Matrix::translation(std::round(sampling.tx), std::round(sampling.ty))) {
+        const CairoContext cairo = target.context();
+        cairo_set_source_surface(cairo.get(), pixels->image().surface(), -sampling.tx, -sampling.ty);
+        return cairo_paint_with_alpha(cairo.get(), alpha);
+    }
+    const auto [x, y] = target.origin;
+    pixels->paintTransformed(target.image, Matrix::translation(-x, -y).apply(target.area),
+                             sampling * Matrix::translation(x, y), alpha);
 }
 
 /// The screen's own scale times the next power of the square root of two, so that something that grows
@@ -241,7 +272,7 @@ double Painter::rasterScale(const Graphic& graphic, const Matrix& matrix) const 
 std::shared_ptr<const Raster> Painter::raster(const GraphicPtr& graphic, double scale) {
     if (auto cached = cache_.find(*graphic, scale)) return cached;
 
-    const Rect pixels = Matrix::scaling(scale, scale).apply(graphic->bounds()).roundedOut();
+    const Rect pixels = Matrix::scaling(scale, scale).apply(graphic->bounds()).roundedOut().grown(1);
     const Matrix toPixels{scale, 0, 0, scale, -pixels.x, -pixels.y};
     Image image(int(pixels.width), int(pixels.height));
     if (const auto* bitmap = dynamic_cast<const BitmapData*>(graphic.get())) {
@@ -249,7 +280,7 @@ std::shared_ptr<const Raster> Painter::raster(const GraphicPtr& graphic, double 
     } else {
         paintOutlines(image.context().get(), *graphic, toPixels);
     }
-    auto made = std::make_shared<const Raster>(Raster{std::move(image), toPixels.inverted()});
+    auto made = std::make_shared<const Raster>(std::move(image), toPixels.inverted());
     cache_.keep(graphic, scale, made);
     return made;
 }

@@ -44,15 +44,24 @@ public:
     void paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& matrix);
 
 private:
-    /// Where paint goes: a context whose user space is the scene's pixels, and the part of it to fill.
+    /// Where paint goes: an image that lies at `origin` among the scene's pixels, and the part of it to fill.
     struct Target {
-        cairo_t* cairo;
+        Image& image;
+        Point origin;
         Rect area;
         /// Graphics with more pixels than this are painted straight from their outlines.
         double largestRaster;
+
+        Target within(const Rect& part) const {
+            return {image, origin, area.intersected(part), largestRaster};
+        }
+        /// A context in the scene's pixels, clipped to the area.
+        CairoContext context() const;
     };
 
     void paintItems(const Target& target, const Scene& scene, std::size_t first, std::size_t end);
+    void paintItem(const Target& target, const Scene& scene, std::size_t index);
+    Rect hiddenBy(const Target& target, const Scene& scene, std::size_t index);
     void paintGroup(const Target& target, const Scene& scene, std::size_t head);
     void applyMask(const Target& layer, const GraphicPtr& mask, const Matrix& matrix);
     void paintGraphic(const Target& target, const GraphicPtr& graphic, const Matrix& matrix, double alpha);

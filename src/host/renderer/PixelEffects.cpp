@@ -10,13 +10,6 @@ namespace {
 
 constexpr float kFull = 255;
 
-/// Lets `change` work on the pixels behind cairo's back.
-template <typename Change>
-void editPixels(Image& image, Change change) {
-    change(std::span(const_cast<std::uint32_t*>(image.pixels()), image.byteCount() / sizeof(std::uint32_t)));
-    cairo_surface_mark_dirty(image.surface());
-}
-
 /// How far each pixel is from paint, found in two sweeps with steps of one, a diagonal and a knight's
 /// move. The map has a margin of `kMargin` so that the sweeps need no tests at the edges.
 class DistanceMap {
@@ -40,7 +33,7 @@ public:
     float at(int x, int y) const { return distances_[indexOf(x, y)]; }
 
 private:
-    static constexpr int kMargin = 64;
+    static constexpr int kMargin = 2;
     static constexpr float kFar = 1e6;
     /// Paint thinner than this, such as a shadow, gets no rim.
     static constexpr float kFaint = 0.3f;
@@ -64,7 +57,7 @@ private:
 void addRim(Image& image, double width) {
     const DistanceMap distances(image);
     const int columns = image.width();
-    editPixels(image, [&](std::span<std::uint32_t> pixels) {
+    image.edit([&](std::span<std::uint32_t> pixels) {
         for (int i = 0; i < int(pixels.size()); ++i) {
             const float white =
                 std::clamp(float(width) + 1 - distances.at(i % columns, i / columns), 0.0f, 1.0f);
@@ -75,7 +68,7 @@ void addRim(Image& image, double width) {
 }
 
 void recolour(Image& image, bool grey, const ColorTransform& transform) {
-    editPixels(image, [&](std::span<std::uint32_t> pixels) {
+    image.edit([&](std::span<std::uint32_t> pixels) {
         for (std::uint32_t& pixel : pixels) {
             if (pixel == 0) continue;
             const double alpha = pixel >> 24;

@@ -12,7 +12,7 @@ std::shared_ptr<const Raster> RasterCache::find(const Graphic& graphic, double s
 }
 
 void RasterCache::keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster) {
-    const std::size_t size = raster->image.byteCount();
+    const std::size_t size = raster->image().byteCount();
     if (size > budget_) return;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         entry = entry->second.graphic.expired() ? drop(entry) : std::next(entry);
@@ -30,7 +30,7 @@ void RasterCache::clear() {
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {
-    bytes_ -= entry->second.raster->image.byteCount();
+    bytes_ -= entry->second.raster->image().byteCount();
     return entries_.erase(entry);
 }
 

@@ -2,17 +2,10 @@
 
 #include <map>
 
-#include "host/renderer/Image.h"
+#include "host/renderer/Raster.h"
 #include "platform/display/Graphic.h"
 
 namespace pellimo {
-
-/// A graphic's pixels.
-struct Raster {
-    Image image;
-    /// From the image's pixels to the graphic's own coordinates.
-    Matrix toGraphic;
-};
 
 /// Keeps rasters within a budget of bytes; those of dead graphics go first, then the longest unused.
 class RasterCache {
