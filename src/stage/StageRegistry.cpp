@@ -6,6 +6,7 @@
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_TV.h"
+#include "stage/STAGE_ZITENSYA.h"
 #include "stage/STAGE_ZOO.h"
 
 namespace pellimo::StageRegistry {
@@ -30,6 +31,7 @@ constexpr Entry kStages[] = {
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
     {"NAKI", make<STAGE_NAKI>},                // 7
     {"SUNABA", make<STAGE_SUNABA>},            // 9
+    {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
 };
 
 }  // namespace
