@@ -73,6 +73,8 @@ protected:
     void stopAll(auto&... clips) { (stopTree(clips), ...); }
     void show(auto&... clips) { ((clips.setVisible(true), playTree(clips)), ...); }
     void hide(auto&... clips) { ((clips.setVisible(false), stopTree(clips)), ...); }
+    /// Shown and played from frame 1, for a moment that comes round more than once.
+    void replay(auto&... clips) { ((clips.gotoAndPlay(1), show(clips)), ...); }
     /// A character goes on to its next moment.
     void change(MovieClip& from, MovieClip& to);
     void stopSound(std::string_view effect);

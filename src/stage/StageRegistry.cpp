@@ -1,5 +1,6 @@
 #include "stage/StageRegistry.h"
 
+#include "stage/STAGE_CHUSEN.h"
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_NAKI.h"
 #include "stage/STAGE_SENTO.h"
@@ -29,6 +30,7 @@ constexpr Entry kStages[] = {
     {"ZOO", make<STAGE_ZOO>},                  // 3
     {"SENTO", make<STAGE_SENTO>},              // 4
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
+    {"CHUSEN", make<STAGE_CHUSEN>},            // 6
     {"NAKI", make<STAGE_NAKI>},                // 7
     {"SUNABA", make<STAGE_SUNABA>},            // 9
     {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
