@@ -33,7 +33,7 @@ constexpr Entry kStages[] = {
     {"SUPERMARKET", make<STAGE_SUPERMARKET>},  // 5
     {"CHUSEN", make<STAGE_CHUSEN>},            // 6
     {"NAKI", make<STAGE_NAKI>},                // 7
-    {"BIRTHDAY", make<STAGE_BIRTHDAY>},  // 8
+    {"BIRTHDAY", make<STAGE_BIRTHDAY>},        // 8
     {"SUNABA", make<STAGE_SUNABA>},            // 9
     {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
 };
