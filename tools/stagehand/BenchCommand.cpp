@@ -69,12 +69,17 @@ HeadlessOptions benchPhone() {
 }
 
 struct Timings {
+    /// Paints only a sample of the frames, each from its outlines and with nothing remembered.
+    bool naive = false;
+    bool listSlowFrames = false;
     std::vector<double> frames;
     double worstOfASwitch = 0;
-    /// The same sample of frames, as we paint them and with nothing remembered.
-    double sampled = 0;
-    double sampledNaively = 0;
-    bool listSlowFrames = false;
+
+    double sumOfSample() const {
+        double sum = 0;
+        for (std::size_t i = 0; i < frames.size(); i += kFramesToANaiveSample) sum += frames[i];
+        return sum;
+    }
 };
 
 /// A player whose every frame is painted and timed.
@@ -84,9 +89,18 @@ public:
         : Player(benchPhone()), timings_(timings), name_(std::move(name)) {}
 
 private:
+    void paint() {
+        if (!timings_.naive) {
+            host().screenshot();
+        } else if (timings_.frames.size() % kFramesToANaiveSample == 0) {
+            Renderer fresh;
+            host().phone().paint(fresh, 1);
+        }
+    }
+
     void record() {
         const double step = millisecondsSince(began_);
-        host().screenshot();
+        paint();
         const double whole = millisecondsSince(began_);
         timings_.frames.push_back(whole);
         const bool switching = main().sceneController->covered();
@@ -95,13 +109,6 @@ private:
             std::cerr << name_ << " frame " << host().frameCount() << (switching ? " (switch): " : ": ")
                       << step << " + " << whole - step << " ms\n";
         }
-        if (timings_.frames.size() % kFramesToANaiveSample != 0) return;
-
-        Renderer forgetful(0);
-        const auto began = Stopwatch::now();
-        host().phone().paint(forgetful, 1);
-        timings_.sampledNaively += step + millisecondsSince(began);
-        timings_.sampled += whole;
     }
 
     Timings& timings_;
@@ -196,16 +203,21 @@ void runBench(bool listSlowFrames) {
     browseScreens(play);
     Timings switches{.listSlowFrames = listSlowFrames};
     const double growth = measureGrowth(switches);
+    const double peak = peakMegabytes();
+    // The game is deterministic, so these are the same frames again.
+    Timings naive{.naive = true};
+    replayRoutes(naive);
+    browseScreens(naive);
 
-    std::vector<double>& frames = play.frames;
+    std::vector<double> frames = play.frames;
     std::ranges::sort(frames);
     const std::pair<const char*, double> rows[] = {
         {"frame_mean_ms", std::reduce(frames.begin(), frames.end()) / double(frames.size())},
         {"frame_p99_ms", frames[frames.size() * 99 / 100]},
-        {"naive_ratio", play.sampledNaively / play.sampled},
+        {"naive_ratio", naive.sumOfSample() / play.sumOfSample()},
         {"first_frame_ms", firstFrame},
         {"switch_worst_ms", std::max(play.worstOfASwitch, switches.worstOfASwitch)},
-        {"peak_rss_mb", peakMegabytes()},
+        {"peak_rss_mb", peak},
         {"rss_growth_mb", growth},
     };
     for (const auto& [name, value] : rows)

@@ -17,7 +17,7 @@ namespace {
 /// Filtering and snapping move paint by up to this many pixels.
 constexpr double kBleed = 2;
 /// Looking for what a graphic hides pays only when it covers so many pixels.
-constexpr double kSmallestCover = 60e3;
+constexpr double kSmallestCover = 30e3;
 constexpr double kMostRasterPixels = 10e6;
 constexpr double kLongestRasterSide = 16000;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <numeric>
 
 namespace pellimo {
 namespace {
@@ -15,7 +17,12 @@ struct Run {
     int end;
 };
 
+bool allOpaque(const std::uint32_t* row, Run run) {
+    return std::reduce(row + run.first, row + run.end, kOpaque, std::bit_and<>()) == kOpaque;
+}
+
 Run opaqueRunAround(const std::uint32_t* row, int middle, Run limit) {
+    if (allOpaque(row, limit)) return limit;
     if (row[middle] < kOpaque) return {middle, middle};
     Run run{middle, middle + 1};
     while (run.first > limit.first && row[run.first - 1] >= kOpaque) --run.first;
@@ -59,12 +66,12 @@ std::uint32_t gather(std::uint64_t weighted) {
     return std::uint32_t(weighted | weighted >> 24);
 }
 
-/// A place in a raster, with this many bits after the point.
+/// A place in a raster, with this many bits after the point; the sampling matrix has no more.
 using Fixed = std::int64_t;
 constexpr int kPoint = 16;
 
 Fixed toFixed(double value) {
-    return std::llround(std::ldexp(value, kPoint));
+    return Fixed(value * (1 << kPoint));
 }
 
 std::uint32_t sample(const std::uint32_t* pixels, std::ptrdiff_t stride, Fixed u, Fixed v) {
@@ -85,6 +92,7 @@ std::uint32_t sample(const std::uint32_t* pixels, std::ptrdiff_t stride, Fixed u
 /// Narrows `run` to the x at which `start + x * step` lies from 0 up to `limit`.
 void keepWithin(Run& run, Fixed start, Fixed step, Fixed limit) {
     const auto inside = [&](int x) { return start + x * step >= 0 && start + x * step < limit; };
+    if (inside(run.first) && inside(run.end - 1)) return;
     if (step != 0) {
         const double enters = double(-start) / double(step);
         const double leaves = double(limit - start) / double(step);

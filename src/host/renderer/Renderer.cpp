@@ -17,6 +17,9 @@ struct Renderer::Footprint {
 
 namespace {
 
+/// Large areas are painted in strips that fit the processor's cache, layers for fading groups included.
+constexpr double kStripHeight = 96;
+
 using Footprints = std::vector<Renderer::Footprint>;
 
 std::uint64_t mix(std::uint64_t digest, std::initializer_list<double> values) {
@@ -132,8 +135,11 @@ std::vector<Rect> Renderer::render(const DrawList& list) {
         std::exchange(stale_, false) ? std::vector{image_.bounds()} : damageBetween(shown_, footprints);
     shown_ = std::move(footprints);
     for (const Rect& area : damage) {
-        blacken(image_, area);
-        painter_->paint(image_, scene, area);
+        for (double top = area.y; top < area.bottom(); top += kStripHeight) {
+            const Rect strip = area.intersected({area.x, top, area.width, kStripHeight});
+            blacken(image_, strip);
+            painter_->paint(image_, scene, strip);
+        }
     }
     return damage;
 }
