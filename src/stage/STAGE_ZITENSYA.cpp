@@ -154,6 +154,7 @@ void STAGE_ZITENSYA::brake() {
     hide(hiBikeUeHurimukiRiaMC, hiBikeShitaMassuguMC);
     show(hiBadOkoruMC);
     turnFatherRound((fatherFadeOutMC.visible() ? mirroredFrame() : fatherComebackMC.currentFrame()) / 2);
+    stopAll(fatherComebackMC);
     fatherComebackMC.clip("_normal").setVisible(false);
     fatherComebackMC.clip("_bad").setVisible(true);
 }
