@@ -1,13 +1,48 @@
 #include "host/renderer/Image.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
 namespace pellimo {
 
-Image::Image(int width, int height)
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1))) {
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+struct Mapping {
+    void* start;
+    std::size_t length;
+    ~Mapping() { munmap(start, length); }
+};
+
+/// A large image gets its memory straight from the kernel, all at once: touching it page by page would
+/// take longer than painting it, and on the heap it would leave a hole that is never given back.
+cairo_surface_t* createSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = std::size_t(stride) * std::size_t(height);
+    void* pixels = stride > 0 && bytes >= kHugePage
+                       ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                       : MAP_FAILED;
+    if (pixels == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+
+    auto mapping = std::make_unique<Mapping>(pixels, bytes);
+    madvise(pixels, bytes, MADV_HUGEPAGE);
+    madvise(pixels, bytes, MADV_POPULATE_WRITE);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, width, height, stride);
+    static const cairo_user_data_key_t kKey{};
+    const auto unmap = [](void* owned) { std::unique_ptr<Mapping>(static_cast<Mapping*>(owned)).reset(); };
+    if (cairo_surface_set_user_data(surface, &kKey, mapping.get(), unmap) == CAIRO_STATUS_SUCCESS)
+        mapping.release();
+    return surface;
+}
+
+}  // namespace
+
+Image::Image(int width, int height) : surface_(createSurface(std::max(width, 1), std::max(height, 1))) {
     if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot make an image of " + std::to_string(width) + " x " +
                                  std::to_string(height));

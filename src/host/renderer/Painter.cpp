@@ -264,7 +264,7 @@ double Painter::rasterScale(const Graphic& graphic, const Matrix& matrix) const 
     const double area = bounds.width * bounds.height;
     double step =
         std::max(std::ceil(2 * std::log2(matrix.largestScale() / pixelsPerUnit_) - kSlack), kLowestStep);
-    if (area > kSceneryArea) step = std::min(step, 0.0);
+    step = std::min(step, std::max(std::floor(std::log2(kSceneryArea / area)), 0.0));
     return std::min({pixelsPerUnit_ * std::exp2(step / 2), std::sqrt(kMostRasterPixels / area),
                      kLongestRasterSide / std::max(bounds.width, bounds.height)});
 }
@@ -274,6 +274,7 @@ std::shared_ptr<const Raster> Painter::raster(const GraphicPtr& graphic, double 
 
     const Rect pixels = Matrix::scaling(scale, scale).apply(graphic->bounds()).roundedOut().grown(1);
     const Matrix toPixels{scale, 0, 0, scale, -pixels.x, -pixels.y};
+    cache_.makeRoom(std::size_t(pixelsIn(pixels)) * sizeof(std::uint32_t));
     Image image(int(pixels.width), int(pixels.height));
     if (const auto* bitmap = dynamic_cast<const BitmapData*>(graphic.get())) {
         paintBitmap(image, *bitmap, toPixels);

@@ -11,8 +11,7 @@ std::shared_ptr<const Raster> RasterCache::find(const Graphic& graphic, double s
     return found->second.raster;
 }
 
-void RasterCache::keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster) {
-    const std::size_t size = raster->image().byteCount();
+void RasterCache::makeRoom(std::size_t size) {
     if (size > budget_) return;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         entry = entry->second.graphic.expired() ? drop(entry) : std::next(entry);
@@ -20,6 +19,12 @@ void RasterCache::keep(const GraphicPtr& graphic, double scale, std::shared_ptr<
     while (bytes_ + size > budget_) {
         drop(std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; }));
     }
+}
+
+void RasterCache::keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster) {
+    const std::size_t size = raster->image().byteCount();
+    if (size > budget_) return;
+    makeRoom(size);
     if (entries_.emplace(std::pair(graphic->id(), scale), Entry{std::move(raster), graphic, ++uses_}).second)
         bytes_ += size;
 }

@@ -13,6 +13,8 @@ public:
     explicit RasterCache(std::size_t budget) : budget_(budget) {}
 
     std::shared_ptr<const Raster> find(const Graphic& graphic, double scale);
+    /// Frees so much of the budget; doing it before a raster is made keeps the peak of memory down.
+    void makeRoom(std::size_t size);
     void keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster);
     void clear();
 

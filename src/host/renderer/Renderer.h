@@ -15,7 +15,7 @@ class Painter;
 class Renderer {
 public:
     /// Room for the pixels of graphics that have been painted before.
-    static constexpr std::size_t kDefaultCacheBytes = std::size_t{72} << 20;
+    static constexpr std::size_t kDefaultCacheBytes = std::size_t{88} << 20;
 
     /// With no room at all, every graphic is rasterised anew each time it is painted.
     explicit Renderer(std::size_t cacheBytes = kDefaultCacheBytes);
