@@ -10,7 +10,7 @@ namespace pellimo {
 
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kSmallestMapping = std::size_t{16} << 10;
 
 struct Mapping {
     void* start;
@@ -18,12 +18,12 @@ struct Mapping {
     ~Mapping() { munmap(start, length); }
 };
 
-/// A large image gets its memory straight from the kernel, all at once: touching it page by page would
+/// A lasting image gets its memory straight from the kernel, all at once: touching it page by page would
 /// take longer than painting it, and on the heap it would leave a hole that is never given back.
-cairo_surface_t* createSurface(int width, int height) {
+cairo_surface_t* createSurface(int width, int height, Image::Use use) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
     const std::size_t bytes = std::size_t(stride) * std::size_t(height);
-    void* pixels = stride > 0 && bytes >= kHugePage
+    void* pixels = stride > 0 && bytes >= kSmallestMapping && use == Image::Use::Lasting
                        ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
                        : MAP_FAILED;
     if (pixels == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -42,7 +42,8 @@ cairo_surface_t* createSurface(int width, int height) {
 
 }  // namespace
 
-Image::Image(int width, int height) : surface_(createSurface(std::max(width, 1), std::max(height, 1))) {
+Image::Image(int width, int height, Use use)
+    : surface_(createSurface(std::max(width, 1), std::max(height, 1), use)) {
     if (cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot make an image of " + std::to_string(width) + " x " +
                                  std::to_string(height));

@@ -27,8 +27,11 @@ using CairoContext = std::unique_ptr<cairo_t, DestroyWith<cairo_destroy>>;
 /// Pixels in memory: 32 bits each, 0xAARRGGBB with premultiplied alpha, rows without padding.
 class Image {
 public:
+    /// A scratch image is gone within the frame.
+    enum class Use { Lasting, Scratch };
+
     /// Transparent, and at least one pixel each way.
-    Image(int width, int height);
+    Image(int width, int height, Use use = Use::Lasting);
 
     int width() const { return cairo_image_surface_get_width(surface()); }
     int height() const { return cairo_image_surface_get_height(surface()); }

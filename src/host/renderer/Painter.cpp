@@ -206,7 +206,7 @@ void Painter::paintGroup(const Target& target, const Scene& scene, std::size_t h
     if (window && group.alpha == 1 && effects == Effects{effects.mask}) return paintMembers(target);
 
     const Rect area = target.area.grown(scene.rimMargin(head)).intersected(scene.reach(head));
-    Image image(int(area.width), int(area.height));
+    Image image(int(area.width), int(area.height), Image::Use::Scratch);
     const Target layer{image, {area.x, area.y}, area, target.largestRaster};
     paintMembers(layer);
     if (effects.mask && !window) applyMask(layer, effects.mask, matrix);
@@ -219,7 +219,7 @@ void Painter::paintGroup(const Target& target, const Scene& scene, std::size_t h
 }
 
 void Painter::applyMask(const Target& layer, const GraphicPtr& mask, const Matrix& matrix) {
-    Image stencil(layer.image.width(), layer.image.height());
+    Image stencil(layer.image.width(), layer.image.height(), Image::Use::Scratch);
     if (matrix.invertible())
         paintGraphic({stencil, layer.origin, layer.area, layer.largestRaster}, mask, matrix, 1);
     const CairoContext cairo = layer.image.context();

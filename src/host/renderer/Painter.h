@@ -39,6 +39,8 @@ public:
     explicit Painter(std::size_t cacheBytes) : cache_(cacheBytes) {}
 
     void setPixelsPerUnit(double pixels);
+    /// A frame with this list has been painted.
+    void endFrame(const DrawList& list) { cache_.age(list); }
     /// Paints over what the image holds within `area`, whose edges are whole pixels.
     void paint(Image& image, const Scene& scene, const Rect& area);
     void paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& matrix);

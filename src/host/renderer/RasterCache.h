@@ -3,7 +3,7 @@
 #include <map>
 
 #include "host/renderer/Raster.h"
-#include "platform/display/Graphic.h"
+#include "platform/display/DrawList.h"
 
 namespace pellimo {
 
@@ -16,6 +16,9 @@ public:
     /// Frees so much of the budget; doing it before a raster is made keeps the peak of memory down.
     void makeRoom(std::size_t size);
     void keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster);
+    /// Once a frame: drops the rasters of graphics that have not been on the list for some seconds, so that
+    /// memory follows what is on screen rather than all that has been.
+    void age(const DrawList& shown);
     void clear();
 
 private:
@@ -23,6 +26,7 @@ private:
         std::shared_ptr<const Raster> raster;
         std::weak_ptr<const Graphic> graphic;
         std::uint64_t lastUse;
+        int framesUnseen = 0;
     };
     using Entries = std::map<std::pair<std::uint64_t, double>, Entry>;
 

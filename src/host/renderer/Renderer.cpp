@@ -141,6 +141,7 @@ std::vector<Rect> Renderer::render(const DrawList& list) {
             painter_->paint(image_, scene, strip);
         }
     }
+    painter_->endFrame(list);
     return damage;
 }
 
