@@ -65,7 +65,7 @@ STAGE_SUPERMARKET::STAGE_SUPERMARKET(Main& main)
            .takesBoy = "SE_RIA_DOKI",
            .neighbours = {&alienBackMC, &ghostBackMC},
            .ending = EndTag::BAD,
-           .sticker = kKissed},
+           .sticker = kScented},
           {.step = STEP_ALIIEN,
            .tile = kRightTile,
            .hitArea = clip("_alienHitAreaMC"),

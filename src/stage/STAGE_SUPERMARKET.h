@@ -16,7 +16,7 @@ public:
 
 private:
     enum Step { STEP_START = 2, STEP_MOTHER, STEP_MUKI, STEP_GHOST, STEP_SEXY, STEP_ALIIEN };
-    enum Sticker { kBeamedUp = 1, kKissed, kSpooked, kLifted, kMotherFound };
+    enum Sticker { kBeamedUp = 1, kScented, kSpooked, kLifted, kMotherFound };
     enum Tile { kLeftTile = 1, kRightTile };
 
     /// One of the five, and what comes of poking her.
