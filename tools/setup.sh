@@ -1,10 +1,14 @@
 #!/bin/bash
-# Installs the packages that are missing, then builds the given targets, or all of them, in build/.
+# Installs the packages that are missing, then builds the given targets in build/. Without a target it builds
+# everything, and also installs what only the checks need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+filter='s/#.*//'
+(($# == 0)) || filter="/^# Only for/,\$d; $filter"
+
 missing=()
-for package in $(sed 's/#.*//' tools/packages.txt); do
+for package in $(sed "$filter" tools/packages.txt); do
     [[ $(dpkg-query -W -f='${db:Status-Status} ' "$package" 2>/dev/null) =~ (^| )installed ]] || missing+=("$package")
 done
 

@@ -1,5 +1,6 @@
 #include "screens/WakuMC.h"
 
+#include <algorithm>
 #include <array>
 
 #include "frame/BitmapDataMaster.h"
@@ -9,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "save/Pro.h"
 #include "sound/SoundMaster.h"
+#include "stage/StageRegistry.h"
 
 namespace pellimo {
 namespace {
@@ -56,6 +58,15 @@ void WakuMC::changeStage(int newStageNo) {
     stagePhotoBmp.show(getIsTouch() ? pictures.getStageBmp(stageNo) : pictures.getStageGreyBmp(stageNo));
     lockMC_.setVisible(!getIsTouch());
     placeStamp();
+    showInvitation();
+}
+
+// Choosing a stage that has not been built only leads back here, so its frame does not ask for it.
+void WakuMC::showInvitation() {
+    const bool built = std::ranges::count(StageRegistry::tags(), main_._tables->getStageTag(stageNo)) > 0;
+    titleMC.clip("_playMC").setVisible(built);
+    titleMC.clip("_notYetMC").setVisible(!built);
+    newMarkMC.clip("_in").setVisible(built);
 }
 
 void WakuMC::showStickerMarks() {

@@ -48,6 +48,7 @@ public:
 private:
     void showStickerMarks();
     void placeStamp();
+    void showInvitation();
     void showSelected(bool selected);
 
     Main& main_;
