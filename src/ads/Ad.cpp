@@ -145,9 +145,10 @@ bool Ad::releaseIfAdFree() {
 
 void Ad::createView() {
     webView = std::make_unique<NativeWebViewPackage>(
-        main, view_type,
+        main,
         NativeWebViewPackage::Listeners{[this] { onComplete(); }, [this] { onError(); },
                                         [this](Navigation& navigation) { onLocationChanging(navigation); }});
+    webView->setType(view_type);
     park();
 }
 

@@ -50,7 +50,7 @@ void AdManager::useJishaZengamen(double alpha) {
 }
 
 void AdManager::createZengamen() {
-    jishaZengamen = std::make_shared<Zengamen>(main, PageSource{domain, appID, vNo, airVer});
+    jishaZengamen = std::make_shared<Zengamen>(main, PageServer{domain, appID, vNo, airVer});
     jishaZengamen->set_alpha(jishaZengamenHaikei_alpha);
 }
 
@@ -156,7 +156,7 @@ void AdManager::_stop_jishaZengamen() {
 void AdManager::_start_jishaWall() {
     if (!useJishaWallFlg) return;
     if (!jishaWall) {
-        jishaWall = std::make_shared<Appjisha>(main, PageSource{domain, appID, vNo, airVer}, wallhaikei,
+        jishaWall = std::make_shared<Appjisha>(main, PageServer{domain, appID, vNo, airVer}, wallhaikei,
                                                wallcolse_btn, walltitle);
     }
     main.addChild(jishaWall)._start();
@@ -218,11 +218,16 @@ void AdManager::_videoStart() {
     _stop_jishaWall();
 }
 
+void AdManager::_videoLeft() {
+    // Not on iOS, where no activation need follow a click: there the video's end always resumes.
+    if (main.platform.system.device().isAndroid()) videoLeftFlg = true;
+}
+
 void AdManager::_videoEnd() {
     if (!main.platform.system.device().isIos()) return;
     auto_active_ng = false;
     main.mainShori->chudanSystemFlg = false;
-    main.mainShori->_active();
+    if (!std::exchange(videoLeftFlg, false)) main.mainShori->_active();
 }
 
 }  // namespace pellimo

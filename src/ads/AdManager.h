@@ -76,8 +76,9 @@ public:
     void warapCallInterFunctionStart(bool video, InterReason reason);
     void wrapCallInterFunctionEnd();
 
-    // The video adverts tell of a video's start and end.
+    // The video adverts tell of a video's start, of a click on it, and of its end.
     void _videoStart();
+    void _videoLeft();
     void _videoEnd();
 
     std::unique_ptr<AD_NG> adNG;
@@ -119,6 +120,8 @@ private:
     std::vector<std::unique_ptr<Ad>> adArr;
     InterCallback callInterFunctionStart;
     InterCallback callInterFunctionEnd;
+    /// A click on a video has taken the player out of the app, and only the system may resume it.
+    bool videoLeftFlg = false;
 
     std::shared_ptr<Zengamen> jishaZengamen;
     bool useJishaZengamenFlg = false;

@@ -24,7 +24,7 @@ enum class PageState {
 enum class ViewType { TYPE_AD, TYPE_ZENGAMEN, TYPE_WALL, TYPE_ADHOUCHI };
 
 /// Whom the overlays ask for their pages, and what they tell of the app.
-struct PageSource {
+struct PageServer {
     std::string domain;
     int appID = 0;
     std::string vNo;

@@ -20,22 +20,22 @@ Size visibleArea(const Main& main) {
 }
 
 /// The server is told the width of the design stage's page, whatever the screen.
-std::string pageUrl(const Main& main, const PageSource& source) {
+std::string pageUrl(const Main& main, const PageServer& server) {
     const int width = int(Main::stageWidth - kSurround.width);
     const int height = int(visibleArea(main).height - kSurround.height);
-    return "http://" + source.domain + "/prof/index_ver3.php?app_id=" + std::to_string(source.appID) +
-           "&v_no=" + source.vNo + "&width=" + std::to_string(width) + "&height=" + std::to_string(height) +
-           runtimeKeys(source.airVer);
+    return "http://" + server.domain + "/prof/index_ver3.php?app_id=" + std::to_string(server.appID) +
+           "&v_no=" + server.vNo + "&width=" + std::to_string(width) + "&height=" + std::to_string(height) +
+           runtimeKeys(server.airVer);
 }
 
 }  // namespace
 
-Appjisha::Appjisha(Main& main, const PageSource& source, BitmapDataPtr backdrop, BitmapDataPtr closeButton,
+Appjisha::Appjisha(Main& main, const PageServer& server, BitmapDataPtr backdrop, BitmapDataPtr closeButton,
                    BitmapDataPtr title)
     : MovieClip(main.platform.library, "Appjisha"),
       main(main),
-      adZengamen(main, ViewType::TYPE_WALL, pageUrl(main, source),
-                 {.complete = [this] { loading.setVisible(false); }, .error = [] {}}) {
+      adZengamen(main, ViewType::TYPE_WALL, pageUrl(main, server),
+                 {[this] { _complete(); }, [this] { _error(); }}) {
     clip("haikei").add<Bitmap>(std::move(backdrop));
     close_btn.add<Bitmap>(std::move(closeButton));
     moji.add<Bitmap>(std::move(title));
@@ -56,6 +56,12 @@ Rect Appjisha::layOut() {
     _in.setScaleX(page.width / _in.localBounds().width);
     _in.setScaleY(page.height / _in.localBounds().height);
     return {std::trunc(_in.x()), std::trunc(_in.y()), page.width, page.height};
+}
+
+void Appjisha::_start() {
+    // A page that was kept completes inside the call, and so hides this again.
+    loading.setVisible(true);
+    adZengamen._start();
 }
 
 void Appjisha::call_stop() {

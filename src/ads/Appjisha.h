@@ -10,11 +10,11 @@ namespace pellimo {
 /// button. It stays up, with or without a page, until it is closed, and then tells the root.
 class Appjisha final : public MovieClip {
 public:
-    Appjisha(Main& main, const PageSource& source, BitmapDataPtr backdrop, BitmapDataPtr closeButton,
+    Appjisha(Main& main, const PageServer& server, BitmapDataPtr backdrop, BitmapDataPtr closeButton,
              BitmapDataPtr title);
 
     /// The caller has put the overlay on top of the root.
-    void _start() { adZengamen._start(); }
+    void _start();
     /// Takes the wall away, as its close button does. The page is kept for the next start.
     void call_stop();
     bool isDisplayed() const { return adZengamen.isStarted(); }
@@ -23,6 +23,9 @@ public:
     void dispose();
 
 private:
+    void _complete() { loading.setVisible(false); }
+    /// The wall stays up, empty, until the player closes it.
+    void _error() {}
     /// Keeps the title and the button in the corners of the visible area; gives the page's rectangle.
     Rect layOut();
 

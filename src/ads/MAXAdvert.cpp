@@ -25,6 +25,10 @@ MAXAdvert::MAXAdvert(Platform& platform)
     status_ = extContext->status.connect([this](const StatusEvent& event) { onStatus(event); });
 }
 
+void MAXAdvert::listen(MAXPrivateConst code, const Listener& heard) {
+    listeners_[code] = [heard](const std::string&) { heard(); };
+}
+
 ExtensionValue MAXAdvert::call(std::string_view function, const ExtensionValue& argument) {
     const std::string name(function);
     if (!isRealPhone(system_.device())) {
@@ -44,7 +48,7 @@ void MAXAdvert::onStatus(const StatusEvent& event) {
     for (const auto& [code, listener] : listeners_) {
         if (report["what"] != int(code)) continue;
         // A copy, since the listener may put another in its own place.
-        Listener{listener}(verify);
+        VerifyListener{listener}(verify);
         return;
     }
 }

@@ -49,8 +49,8 @@ enum class MAXPrivateConst {
 class MAXAdvert {
 public:
     static constexpr std::string_view EXTENSION_ID = "com.MAX.ane";
-    /// `verify` comes with a click on a rewarded video, and is empty otherwise.
-    using Listener = std::function<void(const std::string& verify)>;
+    using Listener = std::function<void()>;
+    using VerifyListener = std::function<void(const std::string& verify)>;
 
     /// Throws `NativeError` where the extension has no native side.
     explicit MAXAdvert(Platform& platform);
@@ -63,17 +63,36 @@ public:
     bool isReadyRewardVideo() { return ask(MAXFunctions::ISREADY_REWARDVIDEO); }
     void showRewardVideo() { call(MAXFunctions::SHOW_REWARDVIDEO); }
 
-    /// Replaces the code's earlier listener.
-    void setListener(MAXPrivateConst code, Listener listener) { listeners_[code] = std::move(listener); }
+    // Each of these replaces the earlier listener of its report.
+    void setInterstitialDidLoadListener(Listener heard) { listen(InterstitialDidLoad, heard); }
+    void setInterstitialFailToLoadListener(Listener heard) { listen(InterstitialFailToLoad, heard); }
+    void setInterstitialDisplayListener(Listener heard) { listen(InterstitialDisplay, heard); }
+    void setInterstitialHideListener(Listener heard) { listen(InterstitialHide, heard); }
+    void setInterstitialClickListener(Listener heard) { listen(InterstitialClick, heard); }
+    void setInterstitialFailToDisplayListener(Listener heard) { listen(InterstitialFailToDisplay, heard); }
+    void setRewardVideoDidLoadListener(Listener heard) { listen(RewardVideoDidLoad, heard); }
+    void setRewardVideoFailToLoadListener(Listener heard) { listen(RewardVideoFailToLoad, heard); }
+    void setRewardVideoDisplayListener(Listener heard) { listen(RewardVideoDisplay, heard); }
+    void setRewardVideoHideListener(Listener heard) { listen(RewardVideoHide, heard); }
+    void setRewardVideoClickListener(VerifyListener heard) {
+        listeners_[RewardVideoClick] = std::move(heard);
+    }
+    void setRewardVideoFailToDisplayListener(Listener heard) { listen(RewardVideoFailToDisplay, heard); }
+    void setRewardVideoDidCompleteListener(Listener heard) { listen(RewardVideoDidComplete, heard); }
+    void setRewardVideoDidRewardListener(Listener heard) { listen(RewardVideoDidReward, heard); }
+    void setRewardVideoDidStartListener(Listener heard) { listen(RewardVideoDidStart, heard); }
 
 private:
+    using enum MAXPrivateConst;
+
+    void listen(MAXPrivateConst code, const Listener& heard);
     ExtensionValue call(std::string_view function, const ExtensionValue& argument = {});
     bool ask(std::string_view function) { return call(function) == ExtensionValue(true); }
     void onStatus(const StatusEvent& event);
 
     System& system_;
     std::unique_ptr<ExtensionContext> extContext;
-    std::map<MAXPrivateConst, Listener> listeners_;
+    std::map<MAXPrivateConst, VerifyListener> listeners_;
     Subscription status_;
 };
 

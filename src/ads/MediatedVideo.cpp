@@ -100,6 +100,7 @@ void MediatedVideo::play(VideoType type, VideoCallback callback) {
 
 void MediatedVideo::onClicked(VideoType type) {
     if (type == VideoType::VIDEO_TYPE_REWARD) onRewarded();
+    main.adManager->_videoLeft();
 }
 
 void MediatedVideo::onHidden(VideoType type) {

@@ -41,9 +41,8 @@ Point iosOrigin(const Main& main, double scale) {
 
 }  // namespace
 
-NativeWebViewPackage::NativeWebViewPackage(Main& main, ViewType type, Listeners listeners)
+NativeWebViewPackage::NativeWebViewPackage(Main& main, Listeners listeners)
     : main(main),
-      view_type(type),
       isAndroid(main.platform.system.device().isAndroid()),
       webview(main.platform.native.webViews->create(kFirstViewPort)),
       listeners_{webview->complete.connect(std::move(listeners.complete)),

@@ -19,8 +19,9 @@ public:
     };
 
     /// The view starts out of sight.
-    NativeWebViewPackage(Main& main, ViewType type, Listeners listeners);
+    NativeWebViewPackage(Main& main, Listeners listeners);
 
+    void setType(ViewType type) { view_type = type; }
     /// A rectangle with a negative y is out of sight.
     void viewPort(Rect rect);
     /// False when no load could be started.
@@ -34,7 +35,7 @@ private:
     Rect toNative(const Rect& rect) const;
 
     Main& main;
-    ViewType view_type;
+    ViewType view_type = ViewType::TYPE_AD;
     bool isAndroid;
     std::unique_ptr<WebView> webview;
     std::array<Subscription, 3> listeners_;

@@ -21,10 +21,10 @@ void OverlayPage::place(Rect rect) {
     rect_ = rect;
     if (!webView) {
         webView = std::make_unique<NativeWebViewPackage>(
-            main, type_,
-            NativeWebViewPackage::Listeners{
-                [this] { onComplete(); }, [this] { fail(); },
-                [this](Navigation& navigation) { onLocationChanging(navigation); }});
+            main, NativeWebViewPackage::Listeners{
+                      [this] { onComplete(); }, [this] { fail(); },
+                      [this](Navigation& navigation) { onLocationChanging(navigation); }});
+        webView->setType(type_);
     }
     hide();
 }

@@ -13,11 +13,9 @@ VideoRewardMaxAdvert::~VideoRewardMaxAdvert() = default;
 
 void VideoRewardMaxAdvert::startKit() {
     try {
-        if (!bridge_) {
-            bridge_ = std::make_unique<MAXAdvert>(main.platform);
-            listen();
-        }
+        if (!bridge_) bridge_ = std::make_unique<MAXAdvert>(main.platform);
         bridge_->initSDK();
+        listen();
         available_ = true;
     } catch (const NativeError& error) {
         main.platform.system.trace(error.what());
@@ -29,19 +27,25 @@ void VideoRewardMaxAdvert::startKit() {
 }
 
 void VideoRewardMaxAdvert::listen() {
-    using enum MAXPrivateConst;
     using enum VideoType;
-    const auto on = [this](MAXPrivateConst code, auto action) {
-        bridge_->setListener(code, [action](const std::string&) { action(); });
-    };
-    on(RewardVideoFailToLoad, [this] { requestLoad(VIDEO_TYPE_REWARD); });
-    on(RewardVideoClick, [this] { onClicked(VIDEO_TYPE_REWARD); });
-    on(RewardVideoDidReward, [this] { onRewarded(); });
-    on(RewardVideoHide, [this] { onHidden(VIDEO_TYPE_REWARD); });
-    on(RewardVideoFailToDisplay, [this] { finishedVideo(VideoResult::VIDEO_FAILED); });
-    on(InterstitialFailToLoad, [this] { requestLoad(VIDEO_TYPE_INTERSTITIAL); });
-    on(InterstitialHide, [this] { onHidden(VIDEO_TYPE_INTERSTITIAL); });
-    on(InterstitialFailToDisplay, [this] { finishedVideo(VideoResult::VIDEO_FAILED); });
+    const auto ignore = [] {};
+    const auto fail = [this] { finishedVideo(VideoResult::VIDEO_FAILED); };
+    bridge_->setRewardVideoDidLoadListener(ignore);
+    bridge_->setRewardVideoFailToLoadListener([this] { requestLoad(VIDEO_TYPE_REWARD); });
+    bridge_->setRewardVideoDisplayListener(ignore);
+    bridge_->setRewardVideoHideListener([this] { onHidden(VIDEO_TYPE_REWARD); });
+    bridge_->setRewardVideoClickListener([this](const std::string&) { onClicked(VIDEO_TYPE_REWARD); });
+    bridge_->setRewardVideoFailToDisplayListener(fail);
+    bridge_->setRewardVideoDidCompleteListener(ignore);
+    bridge_->setRewardVideoDidRewardListener([this] { onRewarded(); });
+    bridge_->setRewardVideoDidStartListener(ignore);
+
+    bridge_->setInterstitialDidLoadListener(ignore);
+    bridge_->setInterstitialFailToLoadListener([this] { requestLoad(VIDEO_TYPE_INTERSTITIAL); });
+    bridge_->setInterstitialDisplayListener(ignore);
+    bridge_->setInterstitialHideListener([this] { onHidden(VIDEO_TYPE_INTERSTITIAL); });
+    bridge_->setInterstitialClickListener([this] { onClicked(VIDEO_TYPE_INTERSTITIAL); });
+    bridge_->setInterstitialFailToDisplayListener(fail);
 }
 
 bool VideoRewardMaxAdvert::isReady(VideoType type) {

@@ -11,20 +11,20 @@ namespace {
 constexpr Point kPageOrigin{80, 431};
 constexpr Milliseconds kPatience = 3000;
 
-std::string pageUrl(const Main& main, const PageSource& source) {
+std::string pageUrl(const Main& main, const PageServer& server) {
     const Size area = overlayArea(main.platform.system.device());
-    return "http://" + source.domain +
-           "/app_cm/300x250_disp_ver2.php?app_id=" + std::to_string(source.appID) +
+    return "http://" + server.domain +
+           "/app_cm/300x250_disp_ver2.php?app_id=" + std::to_string(server.appID) +
            "&d_h=" + std::to_string(int(area.height)) + "&d_w=" + std::to_string(int(area.width)) +
-           "&v_no=" + source.vNo + runtimeKeys(source.airVer);
+           "&v_no=" + server.vNo + runtimeKeys(server.airVer);
 }
 
 }  // namespace
 
-Zengamen::Zengamen(Main& main, const PageSource& source, Language language)
+Zengamen::Zengamen(Main& main, const PageServer& server, Language language)
     : MovieClip(main.platform.library, "Zengamen"),
       main(main),
-      adZengamen(main, ViewType::TYPE_ZENGAMEN, pageUrl(main, source),
+      adZengamen(main, ViewType::TYPE_ZENGAMEN, pageUrl(main, server),
                  {[this] { _complete(); }, [this] { _error(); }}) {
     ad_waku.gotoAndStop(int(language));
     closeButton_ = ad_waku.clip("close_btn").pointer.connect([this](const PointerEvent& event) {

@@ -12,7 +12,7 @@ public:
     /// The frame's two versions, as frames of its art.
     enum class Language { Japanese = 1, Other = 2 };
 
-    Zengamen(Main& main, const PageSource& source, Language language = Language::Japanese);
+    Zengamen(Main& main, const PageServer& server, Language language = Language::Japanese);
 
     /// Of the backdrop.
     void set_alpha(double alpha) { haikei.setAlpha(alpha); }

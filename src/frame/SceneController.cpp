@@ -64,10 +64,10 @@ void SceneController::beginSwitch() {
 }
 
 void SceneController::showInterSceneChange() {
-    showInterFlg = interstitialAvailable();
+    showInterFlg = cm_hairimasu_check();
 }
 
-bool SceneController::interstitialAvailable() const {
+bool SceneController::cm_hairimasu_check() const {
     if (main.adManager->_is_disp_interAdMC()) return false;
     return main.videoRewards->isAdAvailable_Inter() || main.adManager->sinsaCheck();
 }
@@ -148,10 +148,10 @@ bool SceneController::waitForInterstitial() {
             return true;
         case InterstitialWait::Due: break;
     }
-    return std::exchange(cm_disp_checkFlg, false) && startInterstitial();
+    return std::exchange(cm_disp_checkFlg, false) && cm_disp_start();
 }
 
-bool SceneController::startInterstitial() {
+bool SceneController::cm_disp_start() {
     if (main.so->data["noad"].toInt() == 1) return false;
     announceInterstitial(true);
     main.videoRewards->playAd_Inter(

@@ -69,7 +69,8 @@ private:
 
     void beginSwitch();
     void startGate();
-    bool interstitialAvailable() const;
+    /// Whether an interstitial could be shown, and so may be asked for.
+    bool cm_hairimasu_check() const;
     void switchStep();
     void swapScenes();
     void deletePreviousScene();
@@ -77,7 +78,8 @@ private:
     void testGate();
     bool advertIsUp() const;
     bool waitForInterstitial();
-    bool startInterstitial();
+    /// Asks for the video interstitial; false for a player who is to see no adverts.
+    bool cm_disp_start();
     void announceInterstitial(bool video);
     void _interMovieEndFunction(VideoResult result);
     void release();

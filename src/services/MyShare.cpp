@@ -29,10 +29,13 @@ void MyShare::shareStrImage(const std::string& text, std::shared_ptr<const Bitma
 }
 
 void MyShare::onResult(const ShareResult& result) {
-    if (result.outcome != ShareResult::Outcome::Failed) return;
-    main.platform.system.trace("Share: " + result.activityType + " failed: " + result.error);
+    using enum ShareResult::Outcome;
+    const std::string outcome = result.outcome == Completed   ? "completed"
+                                : result.outcome == Cancelled ? "cancelled"
+                                                              : "failed";
+    main.platform.system.trace("Share: " + outcome + " " + result.activityType + " " + result.error);
     // A sheet that failed may never say that it has closed.
-    resumeGame();
+    if (result.outcome == Failed) resumeGame();
 }
 
 void MyShare::resumeGame() {

@@ -22,14 +22,14 @@ MyTenjin::MyTenjin(Main& main) : AnalyticsBase(main, "Tenjin"), tenjin_(main.pla
 }
 
 void MyTenjin::setUp() {
-    const std::string& apiKey = main.platform.settings.text("tenjin_api_key");
+    const std::string& TENJIN_TOKEN = main.platform.settings.text("tenjin_api_key");
     try {
         if (main.platform.system.device().isIos()) {
-            tenjin_.initialize(apiKey);
+            tenjin_.initialize(TENJIN_TOKEN);
             reportConversion();
             tenjin_.connect();
         } else {
-            tenjin_.init(apiKey);
+            tenjin_.init(TENJIN_TOKEN);
         }
         isSetup = true;
     } catch (const NativeError& error) {

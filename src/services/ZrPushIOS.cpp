@@ -16,7 +16,9 @@ ZrPushIOS::ZrPushIOS(Platform& platform, std::string app_id, std::string client_
       domain(std::move(domain)),
       apn_div(AppDescriptor(platform.files).pushEnvironment()) {
     if (!apn_div) return;
-    token_ = platform.native.notifications->token.connect([this](const auto& token) { sendToken(token); });
+    RemoteNotifications& notifier = *platform.native.notifications;
+    token_ = notifier.token.connect([this](const auto& token) { sendToken(token); });
+    status_ = notifier.status.connect([this](const auto& code) { platform_.system.trace("Push: " + code); });
 }
 
 void ZrPushIOS::_regist() {

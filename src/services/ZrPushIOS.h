@@ -32,6 +32,7 @@ private:
     /// Of the last `_regist`, in seconds since the epoch.
     std::int64_t regDate = 0;
     Subscription token_;
+    Subscription status_;
     Subscription request_;
 };
 

@@ -84,6 +84,14 @@ TEST_F(Overlay, TheWallOutlastsAFailureAndKeepsAGoodPageForItsNextStart) {
     adverts()._start_jishaWall();
     EXPECT_TRUE(page.onScreen());
     EXPECT_EQ(page.loads.size(), 2u);
+    const MovieClip& spinner = dynamic_cast<Container&>(*main->children().back()).clip("loading");
+    EXPECT_FALSE(spinner.visible());
+
+    page.error.emit();
+    tapButton("close_btn");
+    adverts()._start_jishaWall();
+    EXPECT_EQ(page.loads.size(), 3u);
+    EXPECT_TRUE(spinner.visible());
 }
 
 TEST_F(Overlay, EachPutsTheOthersAwayAndADroppedOneLeavesNothingBehind) {

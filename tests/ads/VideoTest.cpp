@@ -8,7 +8,7 @@ using enum VideoResult;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// One report of the rewarded video, as each device's kit words it.
+/// One report, as each device's kit words it. Those that have a name here are the rewarded video's.
 struct Report {
     MaxEvent::Type ios;
     int android;
@@ -32,8 +32,8 @@ protected:
     void play() {
         main->videoRewards->playAd([this](VideoResult result) { results.push_back(result); });
     }
-    void send(Report report) {
-        if (onIos()) return kit.max->event.emit({report.ios, "re-ios"});
+    void send(Report report, const std::string& iosUnit = "re-ios") {
+        if (onIos()) return kit.max->event.emit({report.ios, iosUnit});
         kit.videoContext->status.emit({"", R"({"what": )" + std::to_string(report.android) + "}"});
     }
 
@@ -71,6 +71,24 @@ TEST_P(Video, EndsOnceWithTheResultThatItsReportsEarnAndLoadsTheNext) {
         EXPECT_FALSE(main->sceneController->covered()) << "the hour counted as a long absence";
         EXPECT_FALSE(adverts()._is_disp_interAdMC());
     }
+}
+
+TEST_P(Video, AnInterstitialIsFinishedHoweverItIsClosedAndHasItsOwnReloads) {
+    using enum MaxEvent::Type;
+    const auto sendForInterstitial = [&](Report report) { send(report, "in-ios"); };
+    const std::string reload = onIos() ? "loadInterstitialAd" : "loadInterstitial in-and";
+    launchWithVideos();
+    for (const Report end : {Report{DID_HIDE, 4}, Report{DID_FAIL_TO_DISPLAY, 6}}) {
+        main->videoRewards->playAd_Inter([this](VideoResult result) { results.push_back(result); });
+        kit.calls.clear();
+        sendForInterstitial({DID_CLICK, 5});
+        EXPECT_TRUE(main->videoRewards->isPlayingVideo());
+        sendForInterstitial(end);
+        sendForInterstitial({DID_FAIL_TO_LOAD, 2});
+        EXPECT_THAT(kit.calls, ElementsAre(reload, reload));
+        EXPECT_FALSE(main->chudanFlg);
+    }
+    EXPECT_THAT(results, ElementsAre(VIDEO_FINISHED, VIDEO_FAILED));
 }
 
 TEST_P(Video, FailsAtOnceWithoutStockAndKeepsAskingForSome) {

@@ -52,6 +52,13 @@ TEST(TransferOverHttp, AWithdrawnExportIsGone) {
     EXPECT_FALSE(receiver.bench.importSave(savekey, id));
 }
 
+TEST(TransferOverHttp, TheServerWritesNothingUntilASaveIsExported) {
+    const TemporaryFolder serverFolder;
+    Device device(serverFolder);
+    EXPECT_FALSE(device.bench.importSave("abcdefgh", "2345"));
+    EXPECT_TRUE(std::filesystem::is_empty(serverFolder.path()));
+}
+
 TEST(Export, KeepsOneUserIdAndGivesEachRequestFiveSeconds) {
     SaveBench bench;
     auto& http = bench.host.http();
@@ -64,7 +71,8 @@ TEST(Export, KeepsOneUserIdAndGivesEachRequestFiveSeconds) {
     http.answer("save_json.php", kTicketReply, 5001);
     EXPECT_FALSE(bench.exportSave());
     const auto request = http.requestsTo("get_savekey").at(1);
-    EXPECT_THAT(request.url, MatchesRegex(R"(http://server.test/ikou_ver2/get_savekey.php\?xram=[0-9]+&xtime=[0-9]+)"));
+    EXPECT_THAT(request.url,
+                MatchesRegex(R"(http://server.test/ikou_ver2/get_savekey.php\?xram=[0-9]+&xtime=[0-9]+)"));
     EXPECT_THAT(request.form, Contains(Pair("qv_user_id", userId)));
     EXPECT_THAT(request.form, Contains(Pair("app_id", "42")));
 }
@@ -110,8 +118,10 @@ private:
 TEST_F(FailedImport, OfAnUnsoundDownload) {
     auto downloads = damagedCopiesOf(download);
     downloads.push_back({"empty", ""});
-    downloads.push_back({"another key", altered(download, "UPDATE etc_data_nupo SET value = 'x' WHERE key = 'savekey'")});
-    downloads.push_back({"another store", altered(download, "ALTER TABLE etc_data_nupo RENAME TO etc_data_other")});
+    downloads.push_back(
+        {"another key", altered(download, "UPDATE etc_data_nupo SET value = 'x' WHERE key = 'savekey'")});
+    downloads.push_back(
+        {"another store", altered(download, "ALTER TABLE etc_data_nupo RENAME TO etc_data_other")});
     for (const auto& [damage, bytes] : downloads) {
         SCOPED_TRACE(damage);
         bench.offerDownload(bytes);
@@ -122,7 +132,8 @@ TEST_F(FailedImport, OfAnUnsoundDownload) {
 TEST_F(FailedImport, AtEitherRequest) {
     auto& http = bench.host.http();
     for (const std::string page : {"save_get.php", "save_check.php"}) {
-        for (const std::string reply : {"", "res_stat=ng", "<html>Sign in</html>", "res_stat=ok&x=%", "hang", "fail"}) {
+        for (const std::string reply :
+             {"", "res_stat=ng", "<html>Sign in</html>", "res_stat=ok&x=%", "hang", "fail"}) {
             SCOPED_TRACE(page + " " + reply);
             bench.offerDownload(download);
             reply == "hang" ? http.hang(page) : reply == "fail" ? http.fail(page) : http.answer(page, reply);

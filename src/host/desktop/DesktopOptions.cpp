@@ -55,7 +55,8 @@ void declareOptions(CLI::App& app, DesktopOptions& options) {
                             const std::function<void(const std::string&)>& take) {
         return app.add_option_function<std::string>(name, take, help)->option_text(value);
     };
-    option("--data-dir", "DIR", "Where the saves live (default: $XDG_DATA_HOME/pellimo)",
+    option("--data-dir", "DIR",
+           "Where the saves live (default: $XDG_DATA_HOME/pellimo; an exported save always waits there)",
            [&](const std::string& folder) { options.dataFolder = folder; });
     option("--settings", "FILE", "A YAML file that overrides single keys of settings.yaml",
            [&](const std::string& file) { options.settingsFile = file; });

@@ -35,30 +35,35 @@ SiteReply agree(FormFields fields = {}) {
 }
 
 /// The place of one upload: a file that is named after its key and id, and is empty until the save comes.
+/// The site's folder lies outside the game's data folder, so nothing but `create` may make it.
 class Locker {
 public:
     Locker(const Site& site, std::string savekey, std::string id)
-        : files_(site.folder() / "transfers", {}), savekey_(std::move(savekey)), id_(std::move(id)) {}
+        : folder_(site.folder() / "transfers"), savekey_(std::move(savekey)), id_(std::move(id)) {}
 
+    bool create() { return files().write(file(), ""); }
     /// No value when the key and id were never issued, or are used up.
-    std::optional<std::string> contents() const { return wellFormed() ? files_.read(file()) : std::nullopt; }
-    bool put(std::string_view save) { return wellFormed() && files_.write(file(), save); }
-    bool discard() { return wellFormed() && files_.remove(file()); }
+    std::optional<std::string> contents() const { return exists() ? files().read(file()) : std::nullopt; }
+    bool put(std::string_view save) { return exists() && files().write(file(), save); }
+    bool discard() { return exists() ? files().remove(file()) : wellFormed(); }
     FormFields ticket() const { return {{"savekey", savekey_}, {"rand_id", id_}}; }
 
 private:
     /// Nothing else that a client sends may become a file name.
     bool wellFormed() const { return looksIssued(savekey_, kKeyLength) && looksIssued(id_, kIdLength); }
-    Files::Path file() const { return files_.storageFolder() / (savekey_ + "-" + id_); }
+    bool exists() const { return wellFormed() && std::filesystem::exists(file()); }
+    /// Makes the folder.
+    DiskFiles files() const { return {folder_, {}}; }
+    Files::Path file() const { return folder_ / (savekey_ + "-" + id_); }
 
-    DiskFiles files_;
+    Files::Path folder_;
     std::string savekey_;
     std::string id_;
 };
 
 SiteReply issueKey(const Site& site, const SiteRequest& request) {
     Locker locker(site, drawLetters(kKeyLength), drawLetters(kIdLength));
-    return !request.field("qv_user_id").empty() && locker.put("") ? agree(locker.ticket()) : refuse();
+    return !request.field("qv_user_id").empty() && locker.create() ? agree(locker.ticket()) : refuse();
 }
 
 SiteReply store(Locker& locker, const std::string& save) {

@@ -137,11 +137,11 @@ TEST(StandInSite, HasEveryPageThatTheGameLinksToWithAllItsPictures) {
 
     for (const HttpRequest& request : std::vector(host.http().requests())) {
         SCOPED_TRACE(request.url);
-        const Subscription again = host.http().send(request, [](const HttpResponse& reply) {
-            EXPECT_TRUE(reply.ok());
-            EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("{{")));
-        });
+        HttpResponse reply;
+        const Subscription again = host.http().send(request, [&](const auto& came) { reply = came; });
         host.runFrames();
+        EXPECT_TRUE(reply.ok());
+        EXPECT_THAT(reply.body, testing::Not(testing::HasSubstr("{{")));
     }
 }
 
