@@ -11,35 +11,23 @@
 namespace pellimo {
 namespace {
 
-constexpr double kSlideFactor = 0.8;
+constexpr double headerMoveSpeed = 0.8;
 constexpr Point kWayOut{0, -200};
 
 }  // namespace
 
 GameHeader::GameHeader(Main& main, MovieClip& headerMC, int stageNo)
-    : main_(main), headerMC(headerMC), slide_(kSlideFactor) {
+    : main_(main),
+      headerMC(headerMC),
+      soundSwitch_(main, headerMC.clip("soundBtn")),
+      slide_(headerMoveSpeed) {
     headerMC.textField("_noText").setText("ステージ" + MyUtil::Han2Zen(std::to_string(stageNo)));
     headerMC.textField("_titleText").setText(main._tables->getStageName(stageNo));
-    showSoundSetting();
 }
 
 void GameHeader::toggleSound() {
-    SoundMaster& sound = *main_.soundMaster;
-    sound.playSE("SE_BUTTON");
-    main_.setSoundNg(!main_.soundNg());
-    if (main_.soundNg()) {
-        sound.volOffBGM();
-        sound.volOffSE();
-    } else {
-        sound.volOnBGM();
-        sound.volOnSE();
-    }
-    showSoundSetting();
-}
-
-void GameHeader::showSoundSetting() {
-    headerMC.clip("soundBtn._on").setVisible(!main_.soundNg());
-    headerMC.clip("soundBtn._off").setVisible(main_.soundNg());
+    main_.soundMaster->playSE("SE_BUTTON");
+    soundSwitch_.toggle();
 }
 
 void GameHeader::slideOut() {

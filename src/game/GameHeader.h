@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/SoundSwitch.h"
 #include "game/EasedSlide.h"
 
 namespace pellimo {
@@ -18,10 +19,9 @@ public:
     void step();
 
 private:
-    void showSoundSetting();
-
     Main& main_;
     MovieClip& headerMC;
+    SoundSwitch soundSwitch_;
     EasedSlide slide_;
 };
 

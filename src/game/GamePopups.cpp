@@ -73,16 +73,16 @@ void GamePopups::openMenu() {
 }
 
 void GamePopups::openItem(int itemNo) {
-    itemGetPop.showItem(main_._tables->getStageTag(stageNo_), itemNo,
-                        [this, itemNo] { stage_.callBackItemGet(itemNo); });
-    popupManager.openPopUp<ItemGetPop>();
+    itemGetPop._openItemGet(main_._tables->getStageTag(stageNo_), itemNo,
+                            [this](int confirmed) { stage_.callBackItemGet(confirmed); });
     stage_.mcAllStop();
     main_.soundMaster->playSE("SE_ITEM_GET");
 }
 
-void GamePopups::openSnapshot(std::shared_ptr<const BitmapData> photo) {
+void GamePopups::openSnapshot(std::shared_ptr<const BitmapData> photo, int tileNo) {
     cameraPop.setCallBackFunction([this] { stage_.cameraCallBackFunction(); });
     cameraPop._photoBmd(std::move(photo));
+    cameraPop._tileNo = tileNo;
     popupManager.openPopUp<CameraPop>();
     stage_.mcAllStop();
     main_.soundMaster->playSE("SE_CAMERA");
@@ -94,7 +94,7 @@ void GamePopups::openTutorial() {
 
 void GamePopups::openResult(EndTag tag) {
     endTag_ = tag;
-    endDelay_ = main_.fps;
+    endDelayFlg = main_.fps;
     resultPop._set(tag);
     popupManager.openPopUp<ResultPop>();
     for (PopUp* popup : std::initializer_list<PopUp*>{&hintPop, &sharePop, &linePop}) {
@@ -114,7 +114,7 @@ void GamePopups::serveMenu() {
 void GamePopups::serveResult() {
     resultPop._loop();
     if (std::exchange(resultPop.mcStopFlg, false)) Tutility::_stopAllClips(stage_);
-    if (endDelay_ > 0 && --endDelay_ == 0) resultPop._openStart();
+    if (endDelayFlg > 0 && --endDelayFlg == 0) resultPop._openStart();
     if (std::exchange(resultPop.resultTVFlg, false)) stage_.resultDisp();
     openFromResult();
 }

@@ -34,7 +34,7 @@ public:
     // The first three pause the stage.
     void openMenu();
     void openItem(int itemNo);
-    void openSnapshot(std::shared_ptr<const BitmapData> photo);
+    void openSnapshot(std::shared_ptr<const BitmapData> photo, int tileNo);
     void openTutorial();
     void openResult(EndTag tag);
 
@@ -63,7 +63,7 @@ private:
 
     EndTag endTag_ = EndTag::None;
     /// Frames for which the stage's ending plays on before the result's animation starts.
-    int endDelay_ = 0;
+    int endDelayFlg = 0;
 };
 
 }  // namespace pellimo

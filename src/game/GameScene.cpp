@@ -138,7 +138,9 @@ void GameScene::play_loop() {
     stepTitleCall();
     systemStopFlg = false;
     const Press press = std::exchange(btnFlg, Press::None);
-    if (press == Press::Camera && !popups_->resultStarted()) popups_->openSnapshot(tiles_->snapshot());
+    if (press == Press::Camera && !popups_->resultStarted()) {
+        popups_->openSnapshot(tiles_->snapshot(), tile());
+    }
     ripples_->tapEffectLoop();
     header_->step();
     tiles_->step();
@@ -188,7 +190,7 @@ void GameScene::gameLoop() {
 
 void GameScene::takeItemRequests() {
     if (const std::vector<int> gosei = std::exchange(gameMC->GOSEI_ARR, {}); !gosei.empty()) {
-        itemBar_->remove(std::span(gosei).subspan(1));
+        itemBar_->itemGosei(std::span(gosei).subspan(1));
         addItem(gosei.front(), true);
     }
     addItem(std::exchange(gameMC->getItemNo, 0), true);
@@ -204,7 +206,7 @@ void GameScene::takeButtonRequests() {
     if (arrows == MoveButtonRequest::Show) {
         tiles_->moveBtnVisibleCheck();
     } else if (arrows != MoveButtonRequest::None) {
-        tiles_->hideArrows();
+        tiles_->moveBtnAllVisible(false);
     }
     if (std::exchange(gameMC->startBtnCheckFlg, false) || arrows == MoveButtonRequest::HideWithStart) {
         tiles_->startButton().setVisible(false);

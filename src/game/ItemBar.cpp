@@ -47,7 +47,7 @@ bool ItemBar::add(int itemNo) {
     return true;
 }
 
-void ItemBar::remove(std::span<const int> itemNos) {
+void ItemBar::itemGosei(std::span<const int> itemNos) {
     for (const int itemNo : itemNos) std::erase(items_, itemNo);
     putBack();
 }
@@ -106,10 +106,10 @@ void ItemBar::drop(STAGE_BASE& stage, Point point) {
 void ItemBar::putBack() {
     catchItem._close();
     catchItem.setPosition(kParked);
-    fillSlots();
+    itemExchange();
 }
 
-void ItemBar::fillSlots() {
+void ItemBar::itemExchange() {
     for (std::size_t i = 0; i < ITEM_MAX; ++i) {
         itemMCs[i]->touchFlg = false;
         if (i < items_.size()) {

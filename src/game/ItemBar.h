@@ -30,7 +30,7 @@ public:
     /// Brings the bar up with a new item. False when it is full.
     bool add(int itemNo);
     /// Takes out the parts of a combination.
-    void remove(std::span<const int> itemNos);
+    void itemGosei(std::span<const int> itemNos);
 
     /// An empty bar stays down.
     void startFooterUp();
@@ -48,7 +48,8 @@ public:
 private:
     enum class Stat { Down, Rising, Up, Sinking };
 
-    void fillSlots();
+    /// Shows the items in the slots, without a gap.
+    void itemExchange();
     void itemAllEnabled(bool enabled);
 
     MovieClip& footerMC;

@@ -6,7 +6,7 @@
 
 namespace pellimo {
 
-ItemMC::ItemMC(Main& main) : main(main), itemBmp(add<Bitmap>()) {
+ItemMC::ItemMC(Main& main) : main(main) {
     main.myClickManager->addEventListenerDown(*this, [this] { touchFlg = touchFlg || getStat(); });
     show("BMP_ITEM_SAMPLE");
 }
@@ -29,8 +29,7 @@ void ItemMC::_close() {
 }
 
 void ItemMC::show(const std::string& picture) {
-    itemBmp.setBitmapData(main.bitmapDataMaster->getItemBmp(picture));
-    itemBmp.centre();
+    itemBmp.show(main.bitmapDataMaster->getItemBmp(picture));
 }
 
 }  // namespace pellimo

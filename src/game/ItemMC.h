@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "frame/PictureHolder.h"
 #include "platform/display/MovieClip.h"
 
 namespace pellimo {
 
-class Bitmap;
 class Main;
 
 /// The icon of an item, centred on its origin: in a slot of the bar, in the item popup, or carried by
@@ -36,7 +36,7 @@ private:
     void show(const std::string& picture);
 
     Main& main;
-    Bitmap& itemBmp;
+    PictureHolder itemBmp{*this};
 };
 
 }  // namespace pellimo

@@ -24,13 +24,18 @@ void STAGE_BASE::_remove() {
     ANIM_MC_ARR.clear();
     MOVE_ANIM_MC_ARR.clear();
     GOSEI_ARR.clear();
-    startBtn_ = magireButton = nullptr;
+    startBtn_ = magireButton = upButton = downButton = nullptr;
     removeChildren();
 }
 
 void STAGE_BASE::setHeaderFooter(MovieClip& header, MovieClip& footer) {
     headerMC = &header;
     footerMC = &footer;
+}
+
+void STAGE_BASE::setUpDownBtn(MovieClip& up, MovieClip& down) {
+    upButton = &up;
+    downButton = &down;
 }
 
 void STAGE_BASE::setStartBtn(MovieClip& button) {

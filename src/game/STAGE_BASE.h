@@ -37,9 +37,9 @@ public:
     /// The one-time set-up, before the scene has handed anything over.
     virtual void _start() = 0;
     /// One step; the scene leaves it out while a popup or an advert is up.
-    virtual void play_loop() = 0;
+    virtual void play_loop() { itemGetCloseFlg = 0; }
     /// The item popup of item `no` is being closed.
-    virtual void callBackItemGet(int /*no*/) {}
+    virtual void callBackItemGet(int no) { itemGetCloseFlg = no; }
     /// A carried item was let go; true when the stage has used it up.
     virtual bool hitCheck(const ItemMC& /*item*/) { return false; }
     /// The start button was pressed; true when that begins an ending.
@@ -61,6 +61,7 @@ public:
 
     void setMagireButton(MovieClip& button) { magireButton = &button; }
     void setHeaderFooter(MovieClip& header, MovieClip& footer);
+    void setUpDownBtn(MovieClip& up, MovieClip& down);
     void setStartBtn(MovieClip& button);
     void setTileNo(int no) { tileNowNo = no; }
     void changeTileMoveFlg(bool sliding) { tileMoveFlg = sliding; }
@@ -73,7 +74,7 @@ public:
 
     Main& main;
 
-    // Requests, in the order in which the scene reads them.
+    // Requests, in the order in which the scene reads them; only a tile move waits for the end.
 
     bool tutorialPopFlg = false;
     TutorialStat tutorialStat = TutorialStat::None;
@@ -180,7 +181,11 @@ protected:
     int delayCnt = 0;
     int tileNowNo = 1;
     bool tileMoveFlg = false;
+    /// The item whose popup has just been confirmed; 0 for none.
+    int itemGetCloseFlg = 0;
     MovieClip* magireButton = nullptr;
+    MovieClip* upButton = nullptr;
+    MovieClip* downButton = nullptr;
     MovieClip* headerMC = nullptr;
     MovieClip* footerMC = nullptr;
 

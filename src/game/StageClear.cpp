@@ -12,7 +12,7 @@ namespace pellimo {
 StageClear::StageClear(Main& main)
     : StageResultBase(main, "StageClear",
                       {"_retryBtn", "_stageBtn", "_nextStageBtn", "_lineAtBtn", "_shareBtn"}) {
-    makeReady(clip("_kirakiraMC"));
+    setEffect(clip("_kirakiraMC"));
     for (const auto* name : {"_shMC", "_kirakiraMC", "_hikariMC"}) lift(clip(name));
 
     const bool hasNext = main.pro->getStageSelectNo() < main._tables->getStageNum();

@@ -2,11 +2,11 @@
 
 #include "frame/BitmapDataMaster.h"
 #include "frame/Main.h"
+#include "frame/PictureHolder.h"
 #include "frame/Tutility.h"
 #include "platform/display/TextField.h"
 #include "platform/timeline/Library.h"
 #include "save/Pro.h"
-#include "screens/PictureHolder.h"
 
 namespace pellimo {
 
@@ -15,18 +15,26 @@ StageResultBase::StageResultBase(Main& main, std::string_view symbol,
     : MovieClip(main.platform.library, symbol), main(main) {
     for (const std::string_view name : buttons) buttons_.push_back(&clip(name));
     showButtons(false);
-    makeReady(titleMC);
-    titleMC.setVisible(false);
-    lift(titleMC);
-    Tutility::toEnabled(shMC, false);
+    setTitle(titleMC);
+    setSh(shMC);
     Tutility::_stopAllClips(stickerWakuMC);
     stickerWakuMC.setVisible(false);
 }
 
-void StageResultBase::makeReady(MovieClip& clip) {
-    Tutility::toEnabled(clip, false);
-    clip.gotoAndStop(2);
-    Tutility::_stopAllClips(clip);
+void StageResultBase::setTitle(MovieClip& title) const {
+    setEffect(title);
+    title.setVisible(false);
+    lift(title);
+}
+
+void StageResultBase::setSh(MovieClip& frame) {
+    Tutility::toEnabled(frame, false);
+}
+
+void StageResultBase::setEffect(MovieClip& effect) {
+    Tutility::toEnabled(effect, false);
+    effect.gotoAndStop(2);
+    Tutility::_stopAllClips(effect);
 }
 
 void StageResultBase::lift(MovieClip& child) const {

@@ -22,6 +22,8 @@ public:
     void startFrameAnim() { shMC.gotoAndPlay("ANIM_START"); }
     /// Plays the logo with the result's sound, and brings picture and sticker to life.
     virtual void startTitleLogoAnim(std::string_view stageTag);
+    /// Called on every frame between the logo and the buttons, for a result whose art cues sounds.
+    virtual void soundLabelCheck() {}
     void btnVisible() { showButtons(true); }
 
     MovieClip& stickerWakuMC = clip("_stickerWakuMC");
@@ -29,17 +31,21 @@ public:
 protected:
     StageResultBase(Main& main, std::string_view symbol, std::initializer_list<std::string_view> buttons);
 
-    /// Stops a clip on its frame 2, where its animation begins.
-    static void makeReady(MovieClip& clip);
+    // Each takes the part's pointer input. A title or an effect waits on frame 2, where its animation begins.
+    void setTitle(MovieClip& title) const;
+    static void setSh(MovieClip& frame);
+    static void setAdWaku(MovieClip& frame) { setSh(frame); }
+    static void setEffect(MovieClip& effect);
+
     /// Moves a child up into the extra room of a tall screen.
     void lift(MovieClip& child) const;
 
     Main& main;
-    MovieClip& shMC = clip("_shMC");
 
 private:
     void showButtons(bool visible);
 
+    MovieClip& shMC = clip("_shMC");
     MovieClip& titleMC = clip("_titleMC");
     std::vector<MovieClip*> buttons_;
 };

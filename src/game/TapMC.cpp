@@ -8,6 +8,8 @@ namespace {
 
 constexpr double SCALE_MIN = 0.2;
 constexpr double SCALE_MAX = 0.7;
+constexpr double ALPHA_MIN = 0;
+constexpr double ALPHA_MAX = 1;
 
 }  // namespace
 
@@ -20,7 +22,7 @@ void TapMC::_start() {
     statCnt = 0;
     setVisible(true);
     setScale(SCALE_MIN);
-    setAlpha(1);
+    setAlpha(ALPHA_MAX);
 }
 
 void TapMC::_loop() {
@@ -32,7 +34,7 @@ void TapMC::_loop() {
     ++statCnt;
     setScale(scaleX() + (SCALE_MAX - SCALE_MIN) / STAT_MAX);
     const double half = STAT_MAX * 0.5;
-    if (statCnt >= half) setAlpha(alpha() - 1 / half);
+    if (statCnt >= half) setAlpha(alpha() - (ALPHA_MAX - ALPHA_MIN) / half);
 }
 
 }  // namespace pellimo

@@ -5,7 +5,8 @@
 namespace pellimo {
 namespace {
 
-constexpr std::size_t kPoolSize = 31;
+/// The pool's last index.
+constexpr std::size_t TAP_MAX = 30;
 
 }  // namespace
 
@@ -29,7 +30,7 @@ TapMC* TapRipples::idleRipple() {
     for (TapMC* ripple : TAP_ARR) {
         if (!ripple->isStat()) return ripple;
     }
-    if (TAP_ARR.size() == kPoolSize) return nullptr;
+    if (TAP_ARR.size() > TAP_MAX) return nullptr;
     return TAP_ARR.emplace_back(&area_.add<TapMC>(main_));
 }
 

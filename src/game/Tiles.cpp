@@ -9,7 +9,7 @@
 namespace pellimo {
 namespace {
 
-constexpr double kSlideFactor = 0.6;
+constexpr double tileMoveSpeed = 0.6;
 /// The space between two tiles that show different places.
 constexpr double kWarpGap = 240;
 /// Added to the start button's tile in the stage table, it asks for the go-forward picture.
@@ -33,13 +33,15 @@ Tiles::Tiles(Main& main, Container& scene, STAGE_BASE& stage, int stageNo)
       isMoveBtn(main._tables->getStageIsMoveBtn(stageNo)),
       isStartBtn(main._tables->getStageIsStartBtn(stageNo)),
       tileNowNo(stage.retryTileNo > 0 ? stage.retryTileNo : TILE_STANDARD_NO),
-      slide_(kSlideFactor) {
+      slide_(tileMoveSpeed) {
     stage.raise(startBtn);
     stage.swapStartBtn();
     stage.setTileNo(tileNowNo);
     if (tileMax > 1 && tileNowNo > 1) stage.setX(xOf(tileNowNo));
+    if (main._tables->getStageIsUpDownBtn(stageNo) > 0)
+        stage.setUpDownBtn(scene.clip("upBtn"), scene.clip("downBtn"));
     setUpStartButton();
-    hideArrows();
+    moveBtnAllVisible(false);
     moveBtnVisibleCheck();
 }
 
@@ -73,7 +75,7 @@ void Tiles::move(int direction, bool byPlayer) {
     } else {
         tileMoveSet(xOf(tileNowNo), xOf(tile), tile);
     }
-    hideArrows();
+    moveBtnAllVisible(false);
     if (!byPlayer) return;
     moving = true;
     enableStage(false);
@@ -81,7 +83,7 @@ void Tiles::move(int direction, bool byPlayer) {
 
 void Tiles::moveToFirst() {
     tileMoveSet(xOf(tileNowNo), xOf(1), 1);
-    hideArrows();
+    moveBtnAllVisible(false);
 }
 
 void Tiles::returnToStandard() {
@@ -113,12 +115,12 @@ void Tiles::pressStart() {
     if (moving) return;
     endFlg = stage_.goToStartGame();
     main_.soundMaster->playSE("SE_BUTTON");
-    hideArrows();
+    moveBtnAllVisible(false);
 }
 
-void Tiles::hideArrows() {
-    leftBtn.setVisible(false);
-    rightBtn.setVisible(false);
+void Tiles::moveBtnAllVisible(bool visible) {
+    leftBtn.setVisible(visible && isMoveBtn);
+    rightBtn.setVisible(visible && isMoveBtn);
     if (endFlg) startBtn.setVisible(false);
 }
 

@@ -31,7 +31,8 @@ public:
     void teleport(TeleportRequest request);
 
     void pressStart();
-    void hideArrows();
+    /// Both arrows at once. The start button goes too, once it has begun an ending.
+    void moveBtnAllVisible(bool visible);
     /// Shows the arrows that lead somewhere.
     void moveBtnVisibleCheck();
 

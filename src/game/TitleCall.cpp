@@ -7,6 +7,7 @@
 #include "frame/Tutility.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/timeline/ClipDefinition.h"
 
 namespace pellimo {
 namespace {
@@ -15,9 +16,8 @@ constexpr Point kPosition{0, -150};
 
 }  // namespace
 
-TitleCall::TitleCall(Main& main, MovieClip& titleCallMC, int stageNo, bool shown) : titleCallMC(titleCallMC) {
-    titleCallMC.gotoAndStop("START");
-    startFrame_ = titleCallMC.currentFrame();
+TitleCall::TitleCall(Main& main, MovieClip& titleCallMC, int stageNo, bool shown)
+    : titleCallMC(titleCallMC), startFrame_(titleCallMC.definition().frameOf("START").value()) {
     titleCallMC.gotoAndStop(1);
     titleCallMC.setVisible(shown);
     if (shown) fill(main, stageNo);

@@ -22,7 +22,7 @@ private:
     bool onShow() const;
 
     MovieClip& titleCallMC;
-    int startFrame_ = 0;
+    const int startFrame_;
     bool started_ = false;
 };
 

@@ -10,16 +10,11 @@ namespace pellimo {
 
 CameraPop::CameraPop(Main& main)
     : DialogPopUp(main, "CameraPop", {.closeButton = "_in._closeBtn", .closeButtonScale = 1, .seconds = 1}),
-      photo_(clip("_in._photoMC").add<Bitmap>()) {
+      photo_(clip("_in._photoMC")) {
     const auto share = [this, &main] {
-        main.myShare->shareStrImage(ShareText::whole(main, headline()), photo_.bitmapData());
+        main.myShare->shareStrImage(ShareText::whole(main, headline()), photo_.picture());
     };
     addButton(clip("_in._shareBtn"), share, 1);
-}
-
-void CameraPop::_photoBmd(BitmapDataPtr photo) {
-    photo_.setBitmapData(std::move(photo));
-    photo_.centre();
 }
 
 void CameraPop::_open() {

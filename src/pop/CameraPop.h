@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/DialogPopUp.h"
-#include "platform/display/Bitmap.h"
+#include "frame/PictureHolder.h"
 
 namespace pellimo {
 
@@ -10,13 +10,16 @@ class CameraPop final : public DialogPopUp {
 public:
     explicit CameraPop(Main& main);
 
-    void _photoBmd(BitmapDataPtr photo);
+    void _photoBmd(BitmapDataPtr photo) { photo_.show(std::move(photo)); }
     void _open() override;
+
+    /// The tile that the snapshot was taken on.
+    int _tileNo = 1;
 
 private:
     std::string headline() const;
 
-    Bitmap& photo_;
+    PictureHolder photo_;
 };
 
 }  // namespace pellimo

@@ -11,14 +11,16 @@ ItemGetPop::ItemGetPop(Main& main)
     Tutility::toEnabled(itemMC, false);
 }
 
-void ItemGetPop::showItem(std::string_view stageTag, int itemNo, std::function<void()> onOk) {
+void ItemGetPop::_openItemGet(std::string_view stageTag, int newItemNo, OkCallback onOk) {
+    _open();
+    itemNo = newItemNo;
     itemMC._start(ItemMC::tagOf(stageTag, itemNo));
     onOk_ = std::move(onOk);
 }
 
 void ItemGetPop::_close() {
     DialogPopUp::_close();
-    if (const auto onOk = std::exchange(onOk_, nullptr)) onOk();
+    if (const auto onOk = std::exchange(onOk_, nullptr)) onOk(itemNo);
 }
 
 }  // namespace pellimo

@@ -9,15 +9,18 @@ class ItemMC;
 /// Shows the item that the player has just found, until OK is pressed.
 class ItemGetPop final : public DialogPopUp {
 public:
+    using OkCallback = std::function<void(int itemNo)>;
+
     explicit ItemGetPop(Main& main);
 
-    /// The item of the next opening. `onOk` is called once, as the closing begins.
-    void showItem(std::string_view stageTag, int itemNo, std::function<void()> onOk);
+    /// Opens on that item. `onOk` is called once, as the closing begins.
+    void _openItemGet(std::string_view stageTag, int itemNo, OkCallback onOk);
     void _close() override;
 
 private:
     ItemMC& itemMC;
-    std::function<void()> onOk_;
+    int itemNo = 0;
+    OkCallback onOk_;
 };
 
 }  // namespace pellimo

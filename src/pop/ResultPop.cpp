@@ -16,7 +16,10 @@
 namespace pellimo {
 
 ResultPop::ResultPop(Main& main)
-    : PopUp(main, "ResultPop"), popupManager(main, *this), stickerPop(popupManager.regist<StickerPop>()) {
+    : PopUp(main, "ResultPop"),
+      popupManager(main, *this),
+      stickerPop(popupManager.regist<StickerPop>()),
+      BUTTON_DELAY_MAX(main.fps) {
     popupManager._init();
 }
 
@@ -84,7 +87,8 @@ void ResultPop::_loop() {
             if (currentLabel() == "ANIM_END" || onLastFrame()) showLogo();
             break;
         case Step::BeforeButtons:
-            if (++delayCnt < main.fps) break;
+            result_->soundLabelCheck();
+            if (++delayCnt < BUTTON_DELAY_MAX) break;
             animStat = Step::Buttons;
             result_->btnVisible();
             break;

@@ -57,6 +57,7 @@ private:
 
     PopUpManager popupManager;
     StickerPop& stickerPop;
+    const int BUTTON_DELAY_MAX;
     StageResultBase* result_ = nullptr;
     EndTag endTag_ = EndTag::None;
     std::string stageTag;

@@ -5,6 +5,7 @@
 #include "frame/Tables.h"
 #include "platform/display/TextField.h"
 #include "pop/ShareText.h"
+#include "pop/StickerMarks.h"
 #include "save/Pro.h"
 #include "services/MyShare.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr Size kPictureSize{795, 565};
 constexpr Point kPictureCentre{398, 283};
-constexpr int kStickerMarks = 6;
 
 }  // namespace
 
@@ -51,13 +51,7 @@ void SharePop::fillStage(int stageNo, const std::string& headline) {
 void SharePop::fillStageGroup(StageGroup& group, int stageNo) {
     group.art.setVisible(true);
     group.photo.show(main.bitmapDataMaster->getStageBmp(stageNo));
-    for (int localNo = 1; localNo <= kStickerMarks; ++localNo) {
-        MovieClip& mark = group.art.clip("_getStickerCheckMC.sticker" + std::to_string(localNo));
-        const bool won = isObtained(main.pro->getStickerStatSelectScene(stageNo, localNo));
-        mark.setVisible(localNo <= main._tables->getStickerNum(stageNo));
-        mark.clip("_check").setVisible(won);
-        mark.clip("_none").setVisible(!won);
-    }
+    showStickerMarks(main, group.art.clip("_getStickerCheckMC"), stageNo);
 }
 
 void SharePop::setSticker(int stickerNo) {

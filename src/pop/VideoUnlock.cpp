@@ -21,30 +21,28 @@ void VideoUnlock::offer(Reward reward) {
     popupManager.openPopUp<KaihoPop>();
 }
 
-bool VideoUnlock::play_loop() {
+void VideoUnlock::play_loop() {
     popupManager.play_loop();
     if (kaihoPop.visible()) kaihoPop.play_loop();
-    if (!std::exchange(kaihoPop.adFlg, false)) return true;
-    if (main_.videoRewards->isAdAvailable()) {
-        playVideo();
-        return true;
-    }
+    if (!std::exchange(kaihoPop.adFlg, false)) return;
+    if (main_.videoRewards->isAdAvailable()) return playVideo();
     kaihoPop._close();
     popupManager.openPopUp<NoAdPop>();
-    return false;
 }
 
 void VideoUnlock::playVideo() {
+    auto show = lifetime_.guard([this] { unlocked(); });
     // The reward is copied: by the end of the video another may be on offer, or this object gone.
-    main_.videoRewards->playAd(
-        [reward = reward_, show = lifetime_.guard([this] { unlocked(); })](VideoResult result) mutable {
-            if (result != VideoResult::VIDEO_FINISHED) return;
-            reward();
-            show();
-        });
+    const auto adCallBack = [reward = reward_, show](VideoResult result) mutable {
+        if (result != VideoResult::VIDEO_FINISHED) return;
+        reward();
+        show();
+    };
+    main_.videoRewards->playAd(adCallBack);
 }
 
 void VideoUnlock::unlocked() {
+    kaihoPop.changeAdBtnEnabled(true);
     if (kaihoPop._isActive()) kaihoPop._close();
     onUnlocked_();
 }

@@ -22,8 +22,7 @@ public:
 
     /// Opens the confirmation.
     void offer(Reward reward);
-    /// One step. False when it has just opened the notice, which ends the owner's step as well.
-    bool play_loop();
+    void play_loop();
 
 private:
     void playVideo();

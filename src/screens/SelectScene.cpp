@@ -38,7 +38,6 @@ SelectScene::SelectScene(Main& main) : IFScene(main, "SelectScene") {
     popUps_._init();
     buildPages();
     openOnLastStage();
-    showSoundSetting();
     changeDispPos();
     Tutility::toEnabled(_footerMC, false);
     visibleFlg = true;
@@ -74,7 +73,7 @@ void SelectScene::changeDispPos() {
 
 void SelectScene::showArrows() {
     footer_.getLeftBtn().setVisible(pageNo > 1);
-    footer_.getRightBtn().setVisible(pageNo < pageCount());
+    footer_.getRightBtn().setVisible(pageNo < PAGE_MAX());
 }
 
 void SelectScene::_start() {
@@ -184,7 +183,7 @@ void SelectScene::takePageRequests() {
     const int dot = std::exchange(pageJumpFlg, 0);
     if (turn == PageTurn::Previous && pageNo > 1)
         startSlide(pageNo - 1, turn);
-    else if (turn == PageTurn::Next && pageNo < pageCount())
+    else if (turn == PageTurn::Next && pageNo < PAGE_MAX())
         startSlide(pageNo + 1, turn);
     else if (dot > 0 && dot != pageNo)
         startSlide(dot, PageTurn::None);
@@ -228,23 +227,6 @@ void SelectScene::act(Button pressed) {
         case Button::Album: main.sceneController->toScene<StickerScene>(); break;
         case Button::OtherGames: popUps_.openPopUp<LumbraPop>(); break;
     }
-}
-
-void SelectScene::changeSound() {
-    main.setSoundNg(!main.soundNg());
-    if (main.soundNg()) {
-        main.soundMaster->volOffBGM();
-        main.soundMaster->volOffSE();
-    } else {
-        main.soundMaster->volOnBGM();
-        main.soundMaster->volOnSE();
-    }
-    showSoundSetting();
-}
-
-void SelectScene::showSoundSetting() {
-    _soundBtn.clip("_on").setVisible(!main.soundNg());
-    _soundBtn.clip("_off").setVisible(main.soundNg());
 }
 
 }  // namespace pellimo

@@ -5,6 +5,7 @@
 
 #include "frame/IFScene.h"
 #include "frame/PopUpManager.h"
+#include "frame/SoundSwitch.h"
 #include "screens/FooterMC.h"
 #include "screens/PageMC.h"
 
@@ -47,7 +48,7 @@ private:
     void addButtons();
     PageMC& page(int number) const { return *PAGE_ARR.at(number - 1); }
     PageMC& page() const { return page(pageNo); }
-    int pageCount() const { return int(PAGE_ARR.size()); }
+    int PAGE_MAX() const { return int(PAGE_ARR.size()); }
     void showArrows();
 
     bool waited();
@@ -64,12 +65,12 @@ private:
     void startSlide(int to, PageTurn turn);
     void stepSlide();
     void act(Button pressed);
-    void changeSound();
-    void showSoundSetting();
+    void changeSound() { soundSwitch_.toggle(); }
 
     MovieClip& _headerMC = clip("_headerMC");
     MovieClip& _soundBtn = _headerMC.clip("_soundBtn");
     MovieClip& _footerMC = clip("_footerMC");
+    SoundSwitch soundSwitch_{main, _soundBtn};
     FooterMC footer_{main, _footerMC};
     PopUpManager popUps_{main, clip("popDummy")};
     const ReviewPop* reviewPop_ = nullptr;

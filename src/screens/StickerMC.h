@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/PictureHolder.h"
 #include "platform/display/MovieClip.h"
-#include "screens/PictureHolder.h"
 
 namespace pellimo {
 

@@ -21,7 +21,8 @@ namespace {
 constexpr int oneListStickerMax = StickerListMC::ONE_LIST_STICKER_MAX;
 /// Where the first page lies when the album opens, and where a page that is turned to does.
 constexpr Point kOpeningPagePosition{320, 520};
-constexpr Point kTurnedPagePosition{319, 537};
+constexpr double defaultPageX = 319;
+constexpr double defaultPageY = 537;
 constexpr double kFadePerFrame = 0.5;
 constexpr int kAppearFrames = 24;
 
@@ -155,7 +156,7 @@ void StickerScene::turnTo(int number) {
     Tutility::toEnabled(page(), false);
     change_ = PageChange{std::exchange(pageNo, number)};
     Tutility::toEnabled(page(), false);
-    page().setPosition(kTurnedPagePosition);
+    page().setPosition({defaultPageX, defaultPageY});
     page().setVisible(true);
     showArrows();
 }

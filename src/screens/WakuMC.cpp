@@ -8,6 +8,7 @@
 #include "frame/Tables.h"
 #include "frame/Tutility.h"
 #include "platform/display/TextField.h"
+#include "pop/StickerMarks.h"
 #include "save/Pro.h"
 #include "sound/SoundMaster.h"
 #include "stage/StageRegistry.h"
@@ -15,7 +16,6 @@
 namespace pellimo {
 namespace {
 
-constexpr int STICKER_MAX = 6;
 constexpr double kPressRadius = 159;
 constexpr double kRightTilt = 46;
 constexpr std::array<Point, 4> kStampPlaces{{{-47, -89}, {50, -88}, {-50, 16}, {46, 16}}};
@@ -34,11 +34,15 @@ double unlockScale(int frame) {
 
 WakuMC::WakuMC(Main& main, MovieClip& placed, int wakuPos) : main_(main), art_(placed) {
     art_.clip("_hanteiMC").setPointerChildren(false);
+    setKaihoAnims(wakuPos);
+    _stop();
+}
+
+void WakuMC::setKaihoAnims(int wakuPos) {
     Tutility::toEnabled(dialogMC, false);
     kaihoAnimMC.setVisible(false);
     for (const std::string_view arrow : {"hidari", "shita", "migi"})
         newMarkMC.clip("_in").clip(arrow).setVisible(arrow == kNewMarkArrows.at(wakuPos - 1));
-    _stop();
 }
 
 StageStat WakuMC::stageStat() const {
@@ -53,7 +57,7 @@ void WakuMC::changeStage(int newStageNo) {
     stageNo = newStageNo;
     auto& pictures = *main_.bitmapDataMaster;
     titleMC.textField("titleText").setText(main_._tables->getStageName(stageNo));
-    showStickerMarks();
+    placeStickerMarks();
     stageNoBmp.show(stageNo <= main_._tables->maximumStageNum() ? pictures.getStageNoBmp(stageNo) : nullptr);
     stagePhotoBmp.show(getIsTouch() ? pictures.getStageBmp(stageNo) : pictures.getStageGreyBmp(stageNo));
     lockMC_.setVisible(!getIsTouch());
@@ -69,18 +73,9 @@ void WakuMC::showInvitation() {
     newMarkMC.clip("_in").setVisible(built);
 }
 
-void WakuMC::showStickerMarks() {
-    const int count = std::max(1, main_._tables->getStickerNum(stageNo));
-    for (int localNo = 1; localNo <= STICKER_MAX; ++localNo) {
-        auto& mark = stickerCheckMC.clip("sticker" + std::to_string(localNo));
-        const bool won = isObtained(main_.pro->getStickerStatSelectScene(stageNo, localNo));
-        mark.setVisible(localNo <= count);
-        mark.clip("_check").setVisible(won);
-        mark.clip("_none").setVisible(!won);
-    }
-    const double first = stickerCheckMC.clip("sticker1").x();
-    const double last = stickerCheckMC.clip("sticker" + std::to_string(std::min(count, STICKER_MAX))).x();
-    stickerCheckMC.setX(-(first + last) / 2);
+void WakuMC::placeStickerMarks() {
+    const Container& last = showStickerMarks(main_, stickerCheckMC, stageNo);
+    stickerCheckMC.setX(-(stickerCheckMC.clip("sticker1").x() + last.x()) / 2);
 }
 
 void WakuMC::placeStamp() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "frame/PictureHolder.h"
 #include "platform/display/MovieClip.h"
 #include "save/ProgressStates.h"
-#include "screens/PictureHolder.h"
 
 namespace pellimo {
 
@@ -46,7 +46,8 @@ public:
     void newMarkStop() { newMarkMC.gotoAndStop(1); }
 
 private:
-    void showStickerMarks();
+    void setKaihoAnims(int wakuPos);
+    void placeStickerMarks();
     void placeStamp();
     void showInvitation();
     void showSelected(bool selected);

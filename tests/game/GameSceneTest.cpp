@@ -5,6 +5,7 @@
 #include "pop/TutorialPop.h"
 #include "screens/SelectScene.h"
 #include "screens/TitleMC.h"
+#include "support/Backdrops.h"
 
 namespace pellimo {
 namespace {
@@ -60,6 +61,41 @@ TEST_F(GameSceneTest, AnAdvertFreezesTheTitleCallAndWhatWasPlayingOfTheStage) {
     EXPECT_FALSE(stage->actor.clip("_resting").isPlaying());
 }
 
+TEST_F(GameSceneTest, ASuspensionPausesTheStageUntilItsNextStep) {
+    play("ZOO");
+    host->deactivate();
+    EXPECT_FALSE(stage->actor.isPlaying());
+    host->activate();
+    const int steps = stage->steps;
+    host->runFrames(2);
+    EXPECT_EQ(stage->steps, steps + 2);
+    EXPECT_TRUE(stage->actor.isPlaying());
+}
+
+TEST_F(GameSceneTest, OnlyTheHomeworkStageHasTheExtraButtonAndOnlyOnce) {
+    play("ZOO");
+    press("headerMC.magireBtn");
+    EXPECT_EQ(stage->extraPresses, 0);
+
+    play("SYUKUDAI");
+    press("headerMC.magireBtn");
+    press("headerMC.magireBtn");
+    EXPECT_EQ(stage->extraPresses, 1);
+}
+
+TEST_F(GameSceneTest, AShakeIsNotRestartedAndComesToRestWhereItBegan) {
+    play("ZOO");
+    std::vector<double> heights;
+    for (int step = 0; step < 5; ++step) {
+        stage->startShakeScreen();
+        stage->zikoAnim();
+        heights.push_back(stage->y());
+    }
+    stage->zikoAnim();
+    EXPECT_THAT(heights, testing::ElementsAre(-8.5, 3, -7, -3.5, 0));
+    EXPECT_EQ(stage->position(), (Point{-640, 0}));
+}
+
 TEST_F(GameSceneTest, TheMenuHoldsTheStageAndKeepsTapsFromIt) {
     play("ZOO");
     press("headerMC.menuBtn");
@@ -83,17 +119,7 @@ TEST_F(GameSceneTest, EveryPopupTakesTheTapsOfTheWholeScreen) {
     for (const Size screen : {Size{1170, 2532}, Size{1536, 2048}}) {
         launchWith({.screen = screen});
         play("ZOO");
-        const Rect area = host->display().visibleArea().grown(-1);
-        for (const auto& child : std::vector(game->clip("popDummy").children())) {
-            auto& dialog = static_cast<PopUp&>(*child);
-            dialog._open();
-            for (const Point corner : {Point{area.x, area.y}, Point{area.right(), area.bottom()}}) {
-                const DisplayObject* target = host->display().targetAt(corner);
-                EXPECT_TRUE(target && (target == &dialog || target->isBelow(dialog)))
-                    << typeid(dialog).name();
-            }
-            dialog.setVisible(false);
-        }
+        EXPECT_EQ(expectBackdrops(host->display(), *game), 12);
     }
 }
 

@@ -1,5 +1,4 @@
 #include "ads/AdManager.h"
-#include "ads/VideoRewardBase.h"
 #include "game/PlayFixture.h"
 #include "host/renderer/Renderer.h"
 #include "pop/CameraPop.h"
@@ -10,6 +9,7 @@
 #include "pop/SharePop.h"
 #include "pop/UseLicensePop.h"
 #include "screens/SelectScene.h"
+#include "support/HeldVideos.h"
 
 namespace pellimo {
 namespace {
@@ -17,22 +17,11 @@ namespace {
 constexpr auto kOpened = PopUp::Stat::STAT_OPENED;
 constexpr auto kClosed = PopUp::Stat::STAT_CLOSED;
 
-/// Videos that end when the test says so.
-struct HeldVideos final : VideoRewardBase {
-    bool isAdAvailable() override { return inStock; }
-    void playAd(VideoCallback callback) override { ends.push_back(std::move(callback)); }
-
-    bool inStock = true;
-    std::vector<VideoCallback> ends;
-};
-
 class MenuTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        auto held = std::make_unique<HeldVideos>();
-        videos = held.get();
-        main->videoRewards = std::move(held);
+        videos = &HeldVideos::installIn(*main);
     }
 
     template <typename T>

@@ -34,15 +34,20 @@ public:
     bool hitCheck(const ItemMC& item) override { return target.hitTestPoint(item.position()); }
     void callBackItemGet(int no) override { confirmedItems.push_back(no); }
     bool goToStartGame() override { return startEnds; }
+    void magireButtonCallBack() override { ++extraPresses; }
 
     using STAGE_BASE::gotoResult;
+    using STAGE_BASE::startBtnEnabled;
+    using STAGE_BASE::startShakeScreen;
     using STAGE_BASE::tileNowNo;
+    using STAGE_BASE::zikoAnim;
 
     MovieClip& actor = clip("_actor");
     /// Takes taps and items on every tile.
     MovieClip& target = clip("_target");
     int steps = 0;
     int taps = 0;
+    int extraPresses = 0;
     bool startEnds = false;
     std::vector<int> confirmedItems;
 };

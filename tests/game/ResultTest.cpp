@@ -28,6 +28,10 @@ protected:
         EXPECT_TRUE(host->runUntil([&] { return result.clip("_retryBtn").visible(); }, 120));
         return result;
     }
+    /// Stops short of the scene's start, since the fixture's art has no real stage.
+    void awaitNewGameScene() {
+        EXPECT_TRUE(host->runUntil([&] { return scene<GameScene>() && !scene<ProbeGameScene>(); }, 120));
+    }
     bool advertShown() const { return main->ad_rectan_600->isStarted(); }
 };
 
@@ -90,12 +94,12 @@ TEST_F(ResultTest, TheWaysOutLeadWhereTheySayAndTheLastStageHasNoNext) {
     press(finish(EndTag::BAD), "_retryBtn");
     EXPECT_TRUE(main->pro->getRetryFlg());
     EXPECT_FALSE(advertShown());
-    finishSwitch();
+    awaitNewGameScene();
 
     play("ZOO");
     press(finish(EndTag::CLEAR), "_nextStageBtn");
     EXPECT_EQ(main->pro->getStageSelectNo(), 4);
-    finishSwitch();
+    awaitNewGameScene();
 
     play("KAZOKU");
     MovieClip& last = finish(EndTag::CLEAR);

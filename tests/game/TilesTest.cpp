@@ -99,5 +99,24 @@ TEST_F(TilesTest, TheStartButtonStandsOnItsTileAndGoesForGoodWithAnEnding) {
     EXPECT_EQ(arrows(), "");
 }
 
+TEST_F(TilesTest, TheGoForwardButtonStandsOnTheFirstTileAndCanBeSwitchedOff) {
+    play("TOIRE");
+    stage->moveTileCheckFlg = TileRequest::First;
+    host->runFrames();
+    waitUntilIdle();
+    stage->startEnds = true;
+    stage->startBtnEnabled(false);
+    press(*stage, "startBtn");
+    EXPECT_TRUE(stage->clip("startBtn").visible());
+    stage->startBtnEnabled(true);
+    press(*stage, "startBtn");
+    EXPECT_FALSE(stage->clip("startBtn").visible());
+
+    stage->kyoseiTileStandardFlg = true;
+    host->runFrames();
+    waitUntilIdle();
+    EXPECT_EQ(stage->x(), -1280);
+}
+
 }  // namespace
 }  // namespace pellimo

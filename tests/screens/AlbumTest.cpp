@@ -1,4 +1,3 @@
-#include "ads/VideoRewardBase.h"
 #include "pop/KaihoPop.h"
 #include "pop/NoAdPop.h"
 #include "pop/SharePop.h"
@@ -6,18 +5,12 @@
 #include "pop/StickerPop.h"
 #include "screens/ScreenFixture.h"
 #include "screens/SelectScene.h"
+#include "screens/StickerListMC.h"
 #include "screens/StickerScene.h"
+#include "support/HeldVideos.h"
 
 namespace pellimo {
 namespace {
-
-/// A video that is always ready, and ends when the test says so.
-struct HeldVideo final : VideoRewardBase {
-    bool isAdAvailable() override { return true; }
-    void playAd(VideoCallback callback) override { end = std::move(callback); }
-
-    VideoCallback end;
-};
 
 class AlbumTest : public ScreenFixture {
 protected:
@@ -36,11 +29,6 @@ protected:
     StickerStat stat(int stickerNo) const { return main->pro->getStickerStat(stickerNo); }
     MovieClip& viewer(const std::string& path) const { return only<StickerPop>().clip("_in." + path); }
     std::string cardNumber() const { return viewer("_stickerPopInMC").textField("_in._noTxt").text(); }
-
-    HeldVideo& holdVideos() {
-        main->videoRewards = std::make_unique<HeldVideo>();
-        return static_cast<HeldVideo&>(*main->videoRewards);
-    }
 
     void askForVideo(int stickerNo) {
         tapAndSettle(slot(stickerNo));
@@ -126,17 +114,17 @@ TEST_F(AlbumTest, TheViewerBrowsesTheWonStickersAndTheAlbumFollows) {
 }
 
 TEST_F(AlbumTest, OnlyAFinishedVideoUnlocksAHint) {
-    HeldVideo& video = holdVideos();
+    auto& videos = HeldVideos::installIn(*main);
     open();
     askForVideo(4);
     const auto& hint = only<StickerHintPop>().textField("_in._hintTxt");
-    video.end(VideoResult::VIDEO_CANCELED);
+    videos.ends.at(0)(VideoResult::VIDEO_CANCELED);
     settle();
     EXPECT_EQ(stat(4), StickerStat::Missing);
     EXPECT_FALSE(hint.shown());
 
     tapAndSettle(only<KaihoPop>().clip("_in._adBtn"));
-    video.end(VideoResult::VIDEO_FINISHED);
+    videos.ends.at(1)(VideoResult::VIDEO_FINISHED);
     settle();
     EXPECT_EQ(stat(4), StickerStat::HintUnlocked);
     EXPECT_FALSE(only<KaihoPop>().shown());
@@ -147,22 +135,30 @@ TEST_F(AlbumTest, OnlyAFinishedVideoUnlocksAHint) {
 }
 
 TEST_F(AlbumTest, ALateVideoUnlocksTheHintThatItWasStartedFor) {
-    HeldVideo& video = holdVideos();
+    auto& videos = HeldVideos::installIn(*main);
     open();
     askForVideo(4);
-    const auto firstEnd = video.end;
     tapAndSettle(only<KaihoPop>().clip("_in._closeBtn"));
     tapAndSettle(only<StickerHintPop>().clip("_in._closeBtn"));
     askForVideo(9);
 
-    firstEnd(VideoResult::VIDEO_FINISHED);
+    videos.ends.at(0)(VideoResult::VIDEO_FINISHED);
     EXPECT_EQ(stat(4), StickerStat::HintUnlocked);
     EXPECT_EQ(stat(9), StickerStat::Missing);
     EXPECT_FALSE(only<StickerHintPop>().textField("_in._hintTxt").shown());
 
     switchTo<SelectScene>();
-    video.end(VideoResult::VIDEO_FINISHED);
+    videos.ends.at(1)(VideoResult::VIDEO_FINISHED);
     EXPECT_EQ(stat(9), StickerStat::HintUnlocked) << "also when the album has gone";
+}
+
+TEST_F(AlbumTest, ItStopsSteppingAsSoonAsItIsLeft) {
+    open();
+    auto& page = only<StickerListMC>();
+    tap(part("_backBtn"));
+    page.stickerPopCallFlg = 1;
+    host->runFrames(2);
+    EXPECT_EQ(page.stickerPopCallFlg, 1) << "a step would have taken the tap";
 }
 
 TEST_F(AlbumTest, WithoutAVideoItSaysSo) {

@@ -1,4 +1,4 @@
-#include "screens/PictureHolder.h"
+#include "frame/PictureHolder.h"
 
 #include "platform/display/Container.h"
 
