@@ -90,6 +90,17 @@ TEST_F(ItemBarTest, ACombinationAlsoTakesThePartThatIsBeingCarried) {
     EXPECT_THAT(stage->confirmedItems, ElementsAre(5));
 }
 
+TEST_F(ItemBarTest, ACarriedItemGoesBackWhenAnotherJoinsSilently) {
+    playWith({1, 2});
+    host->press(slotOf(1));
+    host->runFrames(2);
+    stage->getNoPopItemNoArr = {3};
+    host->runFrames();
+    host->release(kOnTarget);
+    host->runFrames(2);
+    EXPECT_EQ(bar(), "123--");
+}
+
 TEST_F(ItemBarTest, AnEndingTakesTheCarriedItemOffTheScreen) {
     playWith({1});
     host->press(slotOf(1));
