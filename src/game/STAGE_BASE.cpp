@@ -5,6 +5,7 @@
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/Tutility.h"
+#include "platform/display/Display.h"
 #include "sound/SoundMaster.h"
 
 namespace pellimo {
@@ -111,6 +112,7 @@ void STAGE_BASE::mcAllStop() {
     if (allStopFlg) return;
     main.soundMaster->chudanSEAll();
     allStopFlg = true;
+    pausedInFrame_ = main.platform.display.frameNumber();
     for (const auto& [name, clip] : ANIM_MC_ARR) {
         if (clip) pause(*clip.get());
     }

@@ -165,6 +165,8 @@ protected:
     void pushAnimMC(MovieClip& clip) { ANIM_MC_ARR[clip.name()] = clip; }
     /// Resumes what `mcAllStop` paused.
     void mcMove();
+    /// Whether the clips are paused, and have stood still since this frame of the display.
+    bool pausedSince(std::int64_t frame) const { return allStopFlg && pausedInFrame_ <= frame; }
     static void mcStop(MovieClip& clip, int frame) { clip.gotoAndStop(frame); }
     static void mcStop(MovieClip& clip, std::string_view label) { clip.gotoAndStop(label); }
     static bool checkLastFrame(const MovieClip& clip) { return clip.onLastFrame(); }
@@ -197,6 +199,7 @@ private:
     std::map<std::string, Weak<MovieClip>> ANIM_MC_ARR;
     std::vector<Weak<MovieClip>> MOVE_ANIM_MC_ARR;
     bool allStopFlg = false;
+    std::int64_t pausedInFrame_ = 0;
 
     MovieClip* startBtn_ = nullptr;
     double startBtnOffsetY_ = 0;

@@ -6,10 +6,16 @@
 #include "frame/MyClickManager.h"
 #include "frame/Tutility.h"
 #include "game/ItemMC.h"
+#include "platform/display/Display.h"
 #include "save/Pro.h"
 #include "sound/SoundMaster.h"
 
 namespace pellimo {
+namespace {
+
+constexpr int kEndHold = 2;
+
+}  // namespace
 
 ComicStage::ComicStage(Main& main, std::string_view tag, std::span<const Cue> cues)
     : STAGE_BASE(main, tag), cues_(cues) {}
@@ -19,10 +25,13 @@ void ComicStage::play_loop() {
         playStartAnim = true;
         startPlayMC();
     }
+    // Clips that were paused right after a step stand where it saw them, and their cues must not count twice.
+    const bool seenAlready = pausedSince(steppedInFrame_);
+    steppedInFrame_ = main.platform.display.frameNumber();
     mcMove();
     const int tap = std::exchange(buttonFlg, 0);
     const bool wasTakingTaps = takesTaps();
-    playStep();
+    if (!seenAlready) playStep();
     if (tap > 0 && wasTakingTaps && takesTaps()) tapReactions_[std::size_t(tap) - 1]();
 }
 
@@ -42,6 +51,12 @@ bool ComicStage::knowsCue(std::string_view label) const {
            std::ranges::find(cues_, label, &Cue::label) != cues_.end();
 }
 
+std::vector<std::string_view> ComicStage::soundsOf(std::string_view label) const {
+    const auto cue = std::ranges::find(cues_, label, &Cue::label);
+    if (cue == cues_.end()) return {};
+    return cue->play.empty() && cue->stop.empty() ? std::vector{cue->label} : cue->play;
+}
+
 std::vector<int> ComicStage::items() const {
     std::vector<int> numbers;
     for (const Drop& drop : drops_) {
@@ -59,10 +74,8 @@ std::vector<const MovieClip*> ComicStage::dropTargets() const {
 void ComicStage::soundContorol(std::string_view label) {
     STAGE_BASE::soundContorol(label);
     const auto cue = std::ranges::find(cues_, label, &Cue::label);
-    if (cue == cues_.end()) return;
-    if (!cue->stop.empty()) stopSound(cue->stop);
-    if (cue->play.empty() && cue->stop.empty()) playSound(cue->label);
-    for (const std::string_view name : cue->play) playSound(name);
+    if (cue != cues_.end() && !cue->stop.empty()) stopSound(cue->stop);
+    for (const std::string_view name : soundsOf(label)) playSound(name);
 }
 
 void ComicStage::playSound(std::string_view name) {
@@ -119,10 +132,20 @@ void ComicStage::change(MovieClip& from, MovieClip& to) {
     show(to);
 }
 
+void ComicStage::moveOn(MovieClip& from, MovieClip& to) {
+    putAway(from);
+    show(to);
+}
+
 bool ComicStage::waited(double seconds) {
     if (++delayCnt < int(main.fps * seconds)) return false;
     delayCnt = 0;
     return true;
+}
+
+void ComicStage::beginEnding(int step) {
+    endFooterDown();
+    changeAnimStat(step);
 }
 
 void ComicStage::end(EndTag tag, int sticker) {
@@ -130,10 +153,13 @@ void ComicStage::end(EndTag tag, int sticker) {
     gotoResult(tag);
 }
 
+void ComicStage::endAfterHold(const MovieClip& clip, EndTag tag, int sticker) {
+    if (holdOn(clip) == kEndHold) end(tag, sticker);
+}
+
 void ComicStage::clearAfter(const MovieClip& clip, int sticker) {
-    const int held = holdOn(clip);
-    if (held == 1) soundContorol(kClearCue);
-    if (held == 2) end(EndTag::CLEAR, sticker);
+    if (clip.onLastFrame() && endCount == 0) soundContorol(kClearCue);
+    endAfterHold(clip, EndTag::CLEAR, sticker);
 }
 
 }  // namespace pellimo

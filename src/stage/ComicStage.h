@@ -33,6 +33,8 @@ public:
     /// Whether the stage is waiting for the player.
     virtual bool isIdle() const { return takesTaps(); }
     bool knowsCue(std::string_view label) const;
+    /// What the stage's own cue table plays for the label.
+    std::vector<std::string_view> soundsOf(std::string_view label) const;
     /// How many good endings, and so clear pictures, the stage has.
     virtual int goodEndings() const { return 1; }
     /// The items that the stage can be offered.
@@ -75,8 +77,14 @@ protected:
     void hide(auto&... clips) { ((clips.setVisible(false), stopTree(clips)), ...); }
     /// Shown and played from frame 1, for a moment that comes round more than once.
     void replay(auto&... clips) { ((clips.gotoAndPlay(1), show(clips)), ...); }
+    /// Hidden and back on frame 1, so that no step finds it finished again.
+    void putAway(auto&... clips) { ((clips.gotoAndStop(1), hide(clips)), ...); }
     /// A character goes on to its next moment.
     void change(MovieClip& from, MovieClip& to);
+    /// The same, with the finished moment put away.
+    void moveOn(MovieClip& from, MovieClip& to);
+    /// The thing leaves the scene, with its hit area, and comes into the bar with its popup.
+    void pickUp(int itemNo, auto&... clips) { hide(clips...), getItem(itemNo); }
     void stopSound(std::string_view effect);
 
     // Watching.
@@ -91,10 +99,14 @@ protected:
 
     // Ending.
 
+    /// Enters the first step of an ending, for which the item bar and the arrows go.
+    void beginEnding(int step);
     /// Reports the sticker of this local number and ends the play.
     void end(EndTag tag, int sticker);
     /// How many steps have found the clip on its last frame, this one included; 0 when this one does not.
     int holdOn(const MovieClip& clip) { return clip.onLastFrame() ? ++endCount : 0; }
+    /// Ends the play on the second step that finds the clip on its last frame.
+    void endAfterHold(const MovieClip& clip, EndTag tag, int sticker);
     /// The usual good ending: the fanfare when the clip reaches its last frame, and the end a step later.
     void clearAfter(const MovieClip& clip, int sticker);
 
@@ -114,6 +126,7 @@ private:
     /// The tap code in `buttonFlg` is a place in this list, counted from 1.
     std::vector<std::function<void()>> tapReactions_;
     std::vector<Drop> drops_;
+    std::int64_t steppedInFrame_ = 0;
     int endCount = 0;
 };
 

@@ -30,7 +30,7 @@ void STAGE_BIRTHDAY::_start() {
     onTap(crackerMC, [this] { onCracker(); });
     onTap(karaageHitAreaMC, [this] { onKaraage(); });
     onTap(clip("_windowHitAreaMC"), [this] { onWindow(); });
-    onTap(clip("_usagiHitAreaMC"), [this] { playAll(usagiMC); });
+    onTap(clip("_usagiHitAreaMC"), [this] { onUsagi(); });
     onDrop(ITEM_NO_KARAAGE, maFirstMC, [this] { feedSister(); });
     onDrop(ITEM_NO_CRACKER, fatherFirstMC, [this] { givePopperToFather(); });
     posChangeStartBtn(kStartButtonDrop);
@@ -38,9 +38,8 @@ void STAGE_BIRTHDAY::_start() {
 }
 
 bool STAGE_BIRTHDAY::goToStartGame() {
-    changeAnimStat(chooseEnding());
+    beginEnding(chooseEnding());
     if (animStat == STEP_FATHER_BAD) fatherFirstMC.gotoAndStop(1);
-    endFooterDown();
     change(hiFirstMC, hiFuuMC);
     return true;
 }
@@ -55,13 +54,12 @@ void STAGE_BIRTHDAY::playStep() {
 }
 
 void STAGE_BIRTHDAY::onKaraage() {
-    karaageHitAreaMC.setVisible(false);
-    getItemNo = ITEM_NO_KARAAGE;
+    pickUp(ITEM_NO_KARAAGE, karaageHitAreaMC);
 }
 
 void STAGE_BIRTHDAY::onCracker() {
-    hide(crackerMC, hiFuuMC.clip("_cracker"), hiBadMC.clip("_cracker"), hiClearMC.clip("_in._crackerMC"));
-    getItemNo = ITEM_NO_CRACKER;
+    hide(hiFuuMC.clip("_cracker"), hiBadMC.clip("_cracker"), hiClearMC.clip("_in._crackerMC"));
+    pickUp(ITEM_NO_CRACKER, crackerMC);
 }
 
 /// The sounds go by the state that the window leaves.
@@ -93,8 +91,7 @@ void STAGE_BIRTHDAY::sisterBlowsFirst() {
     if (maFirstMC.visible() && passes(hiFuuMC, "ANIM_START")) change(maFirstMC, maFuuMC);
     if (passes(maFuuMC, "FIRE_KIERU")) putCandlesOut();
     if (maFuuMC.onLastFrame()) {
-        maFuuMC.gotoAndStop(1);
-        change(maFuuMC, maNiyariMC);
+        moveOn(maFuuMC, maNiyariMC);
         dismayBoy();
     }
     endBadlyAfterPhoto(kSisterFirst);
@@ -154,8 +151,7 @@ void STAGE_BIRTHDAY::putCandlesOut() {
 }
 
 void STAGE_BIRTHDAY::dismayBoy() {
-    hiFuuMC.gotoAndStop(1);
-    change(hiFuuMC, hiBadMC);
+    moveOn(hiFuuMC, hiBadMC);
     soundContorol("SE_GAAN");
     change(matherFirstMC, matherCameraMC);
 }

@@ -24,6 +24,7 @@ private:
     void onKaraage();
     void onCracker();
     void onWindow();
+    void onUsagi() { playAll(usagiMC); }
     void feedSister();
     void givePopperToFather();
     Step chooseEnding() const;

@@ -7,7 +7,6 @@ namespace {
 
 /// So many turns give tissues, whatever the player does.
 constexpr int kTissueTurns = 3;
-constexpr int kEndHold = 2;
 
 const Cue kCues[] = {
     {"SE_HAKUSHU"},
@@ -72,9 +71,7 @@ void STAGE_CHUSEN::playStep() {
         case STEP_START_GABYOU: return balloonBursts();
         case STEP_MA_TOJO: return sisterComes();
         case STEP_CLEAR_HAWAI_2: return sisterGetsLastTicket();
-        case STEP_HUSEN_YURE:
-            if (husenYureMC.onLastFrame()) changeAnimStat(STEP_TAIKI);
-            return;
+        case STEP_HUSEN_YURE: return balloonSways();
     }
 }
 
@@ -86,15 +83,13 @@ void STAGE_CHUSEN::onTsukue() {
 }
 
 void STAGE_CHUSEN::onGabyou() {
-    getItemNo = ITEM_NO_GABYOU;
     getGabyouFlg = true;
-    hide(tukueMC.clip("gabyou"), gabyouHitAreaMC);
+    pickUp(ITEM_NO_GABYOU, tukueMC.clip("gabyou"), gabyouHitAreaMC);
 }
 
 void STAGE_CHUSEN::onTicket() {
-    getItemNo = ITEM_NO_TICKET_4;
     getTicketFlg = true;
-    hide(ticketHusenMC, ticketHitAreaMC);
+    pickUp(ITEM_NO_TICKET_4, ticketHusenMC, ticketHitAreaMC);
     changeAnimStat(STEP_MA_TOJO);
     show(maFirstMC);
 }
@@ -147,6 +142,10 @@ void STAGE_CHUSEN::attendantTakesTicket() {
     changeAnimStat(STEP_TAIKI);
     if (stockTicket == 0) openBubble();
     setStock(stockTicket + 1);
+}
+
+void STAGE_CHUSEN::balloonSways() {
+    if (husenYureMC.onLastFrame()) changeAnimStat(STEP_TAIKI);
 }
 
 void STAGE_CHUSEN::balloonBursts() {
@@ -210,7 +209,7 @@ void STAGE_CHUSEN::boyWinsSecondPrize() {
         change(hiTissueMC, hiGameMC);
     }
     announcePrize(uketukeGame1MC, uketukeGame2MC);
-    if (holdOn(hiGameMC) == kEndHold) end(EndTag::CLEAR, kSecondPrize);
+    endAfterHold(hiGameMC, EndTag::CLEAR, kSecondPrize);
 }
 
 /// The boy has just been told that it is all over.
@@ -242,7 +241,7 @@ void STAGE_CHUSEN::sisterDraws(MovieClip& boy, MovieClip& boyWatching, MovieClip
         change(boy, boyWatching);
     }
     announcePrize(uketukeHawai1MC, uketukeHawai2MC);
-    if (holdOn(maHawai2MC) == kEndHold) end(EndTag::CLEAR2, kJackpot);
+    endAfterHold(maHawai2MC, EndTag::CLEAR2, kJackpot);
 }
 
 /// Once the ball is out the attendant rings his bell, and then dives under the desk for the prize.

@@ -40,6 +40,7 @@ private:
     void giveTicketToSister();
 
     void attendantTakesTicket();
+    void balloonSways();
     void balloonBursts();
     void sisterComes();
     void drumGivesTissues();

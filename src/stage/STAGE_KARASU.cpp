@@ -27,7 +27,7 @@ void STAGE_KARASU::_start() {
     nekoFirstMC.clip("_in").play();
     onTap(clip("_cardHitAreaMC"), [this] { onCard(); });
     onTap(clip("_nekoHitAreaMC"), [this] { onNeko(); });
-    onTap(karasuHitAreaMC, [this] { onCard(); });
+    onTap(karasuHitAreaMC, [this] { onKarasu(); });
     if (skipsIntro()) hiFirstMC.gotoAndStop(hiFirstMC.totalFrames());
 }
 

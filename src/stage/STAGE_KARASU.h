@@ -23,6 +23,8 @@ private:
 
     void onCard();
     void onNeko();
+    /// Shooing the crow sends the boy the same way.
+    void onKarasu() { onCard(); }
     void driftClouds();
     void catAttacks();
     void boyGoesForCard();

@@ -30,14 +30,14 @@ const Cue kCues[] = {
 STAGE_NAKI::STAGE_NAKI(Main& main) : ComicStage(main, "NAKI", kCues) {}
 
 void STAGE_NAKI::_start() {
-    onTap(usagiHitAreaMC, [this] { take(ITEM_NO_USAGI, usagiMC, usagiHitAreaMC); });
-    onTap(purinHitAreaMC, [this] { take(ITEM_NO_PURIN, purinMC, purinHitAreaMC); });
-    onTap(friezeCloseHitAreaMC, [this] { swingDoor(true); });
-    onTap(friezeOpenHitAreaMC, [this] { swingDoor(false); });
+    onTap(usagiHitAreaMC, [this] { onUsagi(); });
+    onTap(purinHitAreaMC, [this] { onPurin(); });
+    onTap(friezeCloseHitAreaMC, [this] { onFriezeOpen(); });
+    onTap(friezeOpenHitAreaMC, [this] { onFriezeClose(); });
     onTap(clip("_isuHitAreaMC"), [this] { onIsu(); });
-    onDrop(ITEM_NO_USAGI, maFirstMC, [this] { beginEnding(STEP_BAD_USAGI, maFirstMC, maBadUsagiMC); });
-    onDrop(ITEM_NO_PURIN, maFirstMC, [this] { beginEnding(STEP_BAD_PURIN, maFirstMC, maBadPurin1MC); });
-    onDrop(ITEM_NO_PURIN, fatherFirstMC, [this] { beginEnding(STEP_CLEAR, fatherFirstMC, fatherClear1MC); });
+    onDrop(ITEM_NO_USAGI, maFirstMC, [this] { endWith(STEP_BAD_USAGI, maFirstMC, maBadUsagiMC); });
+    onDrop(ITEM_NO_PURIN, maFirstMC, [this] { endWith(STEP_BAD_PURIN, maFirstMC, maBadPurin1MC); });
+    onDrop(ITEM_NO_PURIN, fatherFirstMC, [this] { endWith(STEP_CLEAR, fatherFirstMC, fatherClear1MC); });
 }
 
 void STAGE_NAKI::playStep() {
@@ -47,11 +47,6 @@ void STAGE_NAKI::playStep() {
         case STEP_BAD_PURIN: return wrestleWithLid();
         case STEP_CLEAR: return servePudding();
     }
-}
-
-void STAGE_NAKI::take(Item item, MovieClip& thing, MovieClip& hitArea) {
-    hide(thing, hitArea);
-    getItemNo = item;
 }
 
 void STAGE_NAKI::swingDoor(bool open) {
@@ -68,14 +63,13 @@ void STAGE_NAKI::showFridge(bool open) {
 
 void STAGE_NAKI::onIsu() {
     if (!purinMC.visible()) return;
-    beginEnding(STEP_BAD_EGG, maFirstMC, maBadIsuHikuMC);
+    endWith(STEP_BAD_EGG, maFirstMC, maBadIsuHikuMC);
     soundContorol("SE_ISU_HIKU");
     hide(isuMC);
 }
 
-void STAGE_NAKI::beginEnding(Step ending, MovieClip& idle, MovieClip& first) {
-    endFooterDown();
-    changeAnimStat(ending);
+void STAGE_NAKI::endWith(Step ending, MovieClip& idle, MovieClip& first) {
+    beginEnding(ending);
     change(idle, first);
 }
 
@@ -138,11 +132,6 @@ void STAGE_NAKI::servePudding() {
 void STAGE_NAKI::shockFather() {
     soundContorol("SE_RIA_SYOGEKI");
     change(fatherFirstMC, fatherBadMC);
-}
-
-void STAGE_NAKI::moveOn(MovieClip& done, MovieClip& next) {
-    change(done, next);
-    mcStop(done, 1);
 }
 
 }  // namespace pellimo

@@ -19,19 +19,20 @@ private:
 
     void playStep() override;
 
-    void take(Item item, MovieClip& thing, MovieClip& hitArea);
+    void onUsagi() { pickUp(ITEM_NO_USAGI, usagiMC, usagiHitAreaMC); }
+    void onPurin() { pickUp(ITEM_NO_PURIN, purinMC, purinHitAreaMC); }
+    void onFriezeOpen() { swingDoor(true); }
+    void onFriezeClose() { swingDoor(false); }
     void swingDoor(bool open);
     void showFridge(bool open);
     void onIsu();
-    void beginEnding(Step ending, MovieClip& idle, MovieClip& first);
+    void endWith(Step ending, MovieClip& idle, MovieClip& first);
 
     void throwRabbit();
     void raidFridge();
     void wrestleWithLid();
     void servePudding();
     void shockFather();
-    /// Goes on to the next moment, and rewinds the finished one so that it is not found finished again.
-    void moveOn(MovieClip& done, MovieClip& next);
 
     MovieClip& maFirstMC = actor("_maFirstMC", Playing);
     MovieClip& maBadUsagiMC = actor("_maBadUsagiMC", Hidden);

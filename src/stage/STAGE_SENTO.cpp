@@ -86,9 +86,8 @@ void STAGE_SENTO::onKaban() {
         kabanMC.gotoAndStop(kBagOpenFrame);
         soundContorol("SE_ZIPPER");
     } else if (passes(kabanMC, "open")) {
-        kabanHitAreaMC.setVisible(false);
         kabanMC.gotoAndStop(kBagEmptyFrame);
-        getItem(ITEM_NO_KATATATAKI);
+        pickUp(ITEM_NO_KATATATAKI, kabanHitAreaMC);
     }
 }
 
@@ -107,9 +106,8 @@ void STAGE_SENTO::onGchan() {
 }
 
 void STAGE_SENTO::onOba() {
-    obaHitAreaMC.setVisible(false);
     obaSukkiriMC.clip("_in").gotoAndStop(kCoinGivenFrame);
-    getItem(ITEM_NO_10);
+    pickUp(ITEM_NO_10, obaHitAreaMC);
 }
 
 void STAGE_SENTO::onZihankiPop() {
@@ -128,14 +126,13 @@ void STAGE_SENTO::onPop() {
 void STAGE_SENTO::onPrice(const Drink& drink) {
     if (inMoney < drink.price) return soundContorol("SE_OKANETARINAI");
     buyDrinkNo = drink.no;
-    endFooterDown();
     soundContorol("SE_ZIHANKI_BTN");
     const auto juiceBitmap =
         Bitmap::centred(main.bitmapDataMaster->getItemBmp("DrinkMC_" + std::to_string(drink.no)));
     nomimonoMC.removeChildren();
     nomimonoMC.addChild(juiceBitmap);
     drink.button.gotoAndPlay("push");
-    changeAnimStat(drink.pushStep);
+    beginEnding(drink.pushStep);
 }
 
 /// A coin goes into the open panel's slot, where it takes a moment to count, or straight into the machine.
@@ -235,8 +232,7 @@ void STAGE_SENTO::boyBuys() {
         show(boughtDrink().ending);
         changeAnimStat(boughtDrink().endingStep);
     } else if (hiPushBtnMC.onLastFrame()) {
-        hiPushBtnMC.gotoAndStop(1);
-        change(hiPushBtnMC, hiFirstMC);
+        moveOn(hiPushBtnMC, hiFirstMC);
         hiFirstMC.clip("_hukidashi").setVisible(false);
         if (buyDrinkNo == kHotSoup) hiFirstMC.setX(hiFirstMC.x() + kHotSoupShift);
     }

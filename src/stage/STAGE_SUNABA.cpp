@@ -27,10 +27,10 @@ void STAGE_SUNABA::_start() {
 }
 
 void STAGE_SUNABA::registerTaps() {
-    onTap(baketsuHitAreaMC, [this] { pickUp(ITEM_NO_BAKETSU, baketsuMC, baketsuHitAreaMC); });
-    onTap(shovelHitAreaMC, [this] { pickUp(ITEM_NO_SHOVEL, shovelMC, shovelHitAreaMC); });
-    onTap(hatalHitAreaMC, [this] { pickUp(ITEM_NO_HATA, hataMC, hatalHitAreaMC); });
-    onTap(anaHitAreaMC, [] {});
+    onTap(baketsuHitAreaMC, [this] { onBaketsu(); });
+    onTap(shovelHitAreaMC, [this] { onShovel(); });
+    onTap(hatalHitAreaMC, [this] { onHata(); });
+    onTap(anaHitAreaMC, onAna);
     onTap(mizukumiHitAreaMC, [this] { onMizukumi(); });
 }
 
@@ -69,20 +69,10 @@ void STAGE_SUNABA::playStep() {
     }
 }
 
-void STAGE_SUNABA::pickUp(Item item, MovieClip& thing, MovieClip& hitArea) {
-    hide(thing, hitArea);
-    getItemNo = item;
-}
-
 void STAGE_SUNABA::onMizukumi() {
     if (!mizuBaketsuFlg) return;
     hide(mizukumiMC.clip("_baketsuBase"), mizukumiMC.clip("_baketsuFuchi"));
     pickUp(ITEM_NO_MIZU, mizukumiMC.clip("_mizu"), mizukumiHitAreaMC);
-}
-
-void STAGE_SUNABA::beginEnding(Step step) {
-    endFooterDown();
-    changeAnimStat(step);
 }
 
 void STAGE_SUNABA::pourIntoHollow() {
@@ -166,7 +156,7 @@ void STAGE_SUNABA::castleRises() {
     } else if (sunayamaKanseiMC.onLastFrame() && !hiClearMC.visible()) {
         show(hiClearMC);
     }
-    if (holdOn(hiClearMC) >= 2) end(EndTag::CLEAR, kCastleBuilt);
+    endAfterHold(hiClearMC, EndTag::CLEAR, kCastleBuilt);
 }
 
 void STAGE_SUNABA::pileMelts() {
@@ -186,8 +176,7 @@ void STAGE_SUNABA::pileIsSquashed() {
 void STAGE_SUNABA::heapBlowsAway() {
     listenTo(badHataMC);
     if (badHataMC.onLastFrame()) {
-        mcStop(badHataMC, 1);
-        hide(badHataMC);
+        putAway(badHataMC);
         change(sunayamaSecondMC, sunayamaSecondBadMC);
         soundContorol("SE_KAZE");
     } else {
@@ -202,8 +191,7 @@ void STAGE_SUNABA::boySlidesIntoPuddle() {
     if (passes(ananimizuMC, "MIZU_TAMARU")) {
         mizutamariMC.setVisible(true);
     } else if (ananimizuMC.onLastFrame()) {
-        mcStop(ananimizuMC, 1);
-        change(ananimizuMC, hiMizuBadMC);
+        moveOn(ananimizuMC, hiMizuBadMC);
     } else if (passes(boy, "SE_GAAN")) {
         sunayamaStep == Pile::Small ? change(maActionSudeMC, maBadSudeMC) : change(maSecondMC, maBadShovelMC);
     } else if (boy.onLastFrame()) {

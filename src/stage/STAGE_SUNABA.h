@@ -37,9 +37,12 @@ private:
     void registerDrops();
     /// A drop on the pile that counts only while the pile is in that state.
     void onPileDrop(Item item, Pile pile, std::function<void()> reaction);
-    void pickUp(Item item, MovieClip& thing, MovieClip& hitArea);
+    void onBaketsu() { pickUp(ITEM_NO_BAKETSU, baketsuMC, baketsuHitAreaMC); }
+    void onShovel() { pickUp(ITEM_NO_SHOVEL, shovelMC, shovelHitAreaMC); }
+    void onHata() { pickUp(ITEM_NO_HATA, hataMC, hatalHitAreaMC); }
+    /// The hollow takes water; a tap does nothing to it.
+    static void onAna() {}
     void onMizukumi();
-    void beginEnding(Step step);
     void pourIntoHollow();
     void waterHeap();
     void flagDryHeap();

@@ -112,9 +112,7 @@ void STAGE_SUPERMARKET::beginSearch() {
 void STAGE_SUPERMARKET::boyFollowsView() {
     MovieClip& here = tileNowNo == kLeftTile ? hiFirstLeftMC : hiFirstMC;
     MovieClip& there = tileNowNo == kLeftTile ? hiFirstMC : hiFirstLeftMC;
-    if (here.visible()) return;
-    change(there, here);
-    there.gotoAndStop(1);
+    if (!here.visible()) moveOn(there, here);
 }
 
 void STAGE_SUPERMARKET::onWoman(const Woman& woman) {

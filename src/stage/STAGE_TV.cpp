@@ -34,10 +34,10 @@ STAGE_TV::STAGE_TV(Main& main)
 void STAGE_TV::_start() {
     tanaTVMC.clip("hidariAke").setVisible(false);
     tanaTVMC.clip("migiAke").setVisible(false);
-    onTap(clip(room("_leftTanaHitAreaMC")), [this] { toggleDoor("hidari"); });
-    onTap(clip(room("_rightTanaHitAreaMC")), [this] { toggleDoor("migi"); });
-    onTap(cushion1HitAreaMC, [this] { onCushion(1); });
-    onTap(cushion2HitAreaMC, [this] { onCushion(2); });
+    onTap(clip(room("_leftTanaHitAreaMC")), [this] { onLeftTana(); });
+    onTap(clip(room("_rightTanaHitAreaMC")), [this] { onRightTana(); });
+    onTap(cushion1HitAreaMC, [this] { onCussion1(); });
+    onTap(cushion2HitAreaMC, [this] { onCussion2(); });
     onTap(rimoconHitAreaMC, [this] { onRemocon(); });
     onDrop(ITEM_NO_REMOCON, hiFirstMC, [this] { giveRemoteToBoy(); });
     changeAnimStat(STEP_START);
@@ -97,8 +97,7 @@ void STAGE_TV::moveCushion(int cushion) {
 void STAGE_TV::onRemocon() {
     tutorialTouch();
     if (!cushion2MC.onLastFrame()) return;
-    hide(remoconMC, rimoconHitAreaMC);
-    getItemNo = ITEM_NO_REMOCON;
+    pickUp(ITEM_NO_REMOCON, remoconMC, rimoconHitAreaMC);
     if (isTutorial_) guide_.explainDragging();
 }
 

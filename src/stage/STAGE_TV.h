@@ -36,6 +36,10 @@ private:
     void startPlayMC() override { haikeiAnimMC.play(); }
     void playStep() override;
 
+    void onLeftTana() { toggleDoor("hidari"); }
+    void onRightTana() { toggleDoor("migi"); }
+    void onCussion1() { onCushion(1); }
+    void onCussion2() { onCushion(2); }
     void toggleDoor(const std::string& side);
     void onCushion(int cushion);
     void moveCushion(int cushion);

@@ -150,9 +150,8 @@ void STAGE_ZITENSYA::startClear() {
 void STAGE_ZITENSYA::brake() {
     stopSound(kRideSound);
     stopScenery();
-    hiBikeUeHurimukiRiaMC.gotoAndStop(1);
-    hide(hiBikeUeHurimukiRiaMC, hiBikeShitaMassuguMC);
-    show(hiBadOkoruMC);
+    hide(hiBikeShitaMassuguMC);
+    moveOn(hiBikeUeHurimukiRiaMC, hiBadOkoruMC);
     turnFatherRound((fatherFadeOutMC.visible() ? mirroredFrame() : fatherComebackMC.currentFrame()) / 2);
     stopAll(fatherComebackMC);
     fatherComebackMC.clip("_normal").setVisible(false);
@@ -165,8 +164,7 @@ void STAGE_ZITENSYA::stopScenery() {
 }
 
 void STAGE_ZITENSYA::turnFatherRound(int frame) {
-    fatherFadeOutMC.setVisible(false);
-    fatherFadeOutMC.gotoAndStop(1);
+    putAway(fatherFadeOutMC);
     fatherComebackMC.gotoAndStop(frame);
     fatherComebackMC.setVisible(true);
 }

@@ -71,19 +71,16 @@ void STAGE_ZOO::onKatsura() {
 }
 
 void STAGE_ZOO::onRope() {
-    hide(ropeHitAreaMC, ropeMC);
-    getItem(ITEM_NO_ROPE);
+    pickUp(ITEM_NO_ROPE, ropeMC, ropeHitAreaMC);
 }
 
 void STAGE_ZOO::onPole() {
-    hide(poleHitAreaMC);
     coneMC.gotoAndStop(kEmptyConeFrame);
-    getItem(ITEM_NO_POLE_1);
+    pickUp(ITEM_NO_POLE_1, poleHitAreaMC);
 }
 
 void STAGE_ZOO::onBadPole() {
-    hide(badPoleHitAreaMC, badPoleMC);
-    getItem(ITEM_NO_POLE_2);
+    pickUp(ITEM_NO_POLE_2, badPoleMC, badPoleHitAreaMC);
 }
 
 void STAGE_ZOO::onDoor() {
@@ -91,8 +88,7 @@ void STAGE_ZOO::onDoor() {
     doorMC.gotoAndPlay(kDoorOpeningFrame);
     // The lion is about to walk behind the boy's bubble.
     hide(hiFirstMC.clip("_wish"));
-    endFooterDown();
-    changeAnimStat(STEP_LION_BAD_KAERU_1);
+    beginEnding(STEP_LION_BAD_KAERU_1);
 }
 
 void STAGE_ZOO::swing(Item item, MovieClip& swinging) {
@@ -104,22 +100,19 @@ void STAGE_ZOO::swing(Item item, MovieClip& swinging) {
 }
 
 void STAGE_ZOO::putWigOn() {
-    endFooterDown();
     soundContorol("SE_PYUI");
-    changeAnimStat(STEP_KATSURA_BAD);
+    beginEnding(STEP_KATSURA_BAD);
     change(hiFirstMC, hiBadKatsuraMC);
 }
 
 void STAGE_ZOO::waveShabbyToy() {
-    endFooterDown();
-    changeAnimStat(STEP_LION_BAD_ORERU);
+    beginEnding(STEP_LION_BAD_ORERU);
     change(hiFirstMC, hiBadMoveMC);
     badOmochaMoveMC.setVisible(true);
 }
 
 void STAGE_ZOO::waveToy() {
-    endFooterDown();
-    changeAnimStat(STEP_LION_CLEAR);
+    beginEnding(STEP_LION_CLEAR);
     hide(hiFirstMC, lionFirstMC);
     show(hiClearMC, clearOmochaMoveMC, lionClear1MC);
 }
@@ -135,8 +128,7 @@ void STAGE_ZOO::wigComesOff() {
 void STAGE_ZOO::boySwings() {
     if (!swinging_->onLastFrame()) return;
     changeAnimStat(STEP_TAIKI);
-    change(*swinging_, hiFirstMC);
-    swinging_->gotoAndStop(1);
+    moveOn(*swinging_, hiFirstMC);
     getNoPopItem(swungItem_);
     moveBtnVisible(true);
 }

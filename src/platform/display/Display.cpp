@@ -69,6 +69,7 @@ DisplayObject* Display::targetAt(Point stage) const {
 
 void Display::runFrame() {
     releaseRetired();
+    ++frameNumber_;
     MovieClip::advanceTree(*root_);
     enterFrame.emit();
     releaseRetired();

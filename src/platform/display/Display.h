@@ -35,6 +35,8 @@ public:
     /// Frames a second; at 0 the host runs none.
     double frameRate() const { return frameRate_; }
     void setFrameRate(double rate) { frameRate_ = rate; }
+    /// How many frames have begun.
+    std::int64_t frameNumber() const { return frameNumber_; }
     /// The per-frame handlers. They run after every playing clip under the root has advanced.
     Signal<> enterFrame;
 
@@ -75,6 +77,7 @@ private:
     Matrix screenMatrix_;
     std::optional<Rect> limit_;
     double frameRate_ = kNominalFrameRate;
+    std::int64_t frameNumber_ = 0;
     Point pointer_;
     bool pressed_ = false;
     /// The target under the pressed finger, then its ancestors.
