@@ -172,7 +172,10 @@ void GameScene::stepPlay(Press press) {
     itemBar_->footerLoop();
     itemBar_->itemLoop(*gameMC, mousePoint);
     buttonLoop();
-    if (gameEndTag == EndTag::None) handle(press);
+    // An item's popup may have opened in this very frame, and what the stage started behind it would run
+    // unwatched.
+    const bool held = popups_->anyVisible() && (press == Press::Start || press == Press::Extra);
+    if (gameEndTag == EndTag::None && !held) handle(press);
     main.pro->_loop();
 }
 

@@ -4,29 +4,37 @@
 #include <array>
 #include <cmath>
 
+#include "ads/AdManager.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
 #include "frame/PopUp.h"
 #include "frame/SceneController.h"
+#include "frame/Tables.h"
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
+#include "save/DataIkouPop.h"
+#include "save/Pro.h"
+#include "screens/TitleMC.h"
 #include "stage/ComicStage.h"
 #include "stage/StageRegistry.h"
 
 namespace pellimo {
 namespace {
 
-constexpr std::int64_t kFramesBetweenChecks = 400;
-constexpr std::int64_t kFramesBetweenVisits = 1500;
+constexpr int kLongestRomp = 700;
+/// Many times what blind play needs to end any stage.
+constexpr std::int64_t kLongestPlay = 40'000;
 constexpr int kMostItems = 9;
+constexpr int kMostSkipped = 12;
+constexpr int kTriesPerTarget = 4;
 constexpr Milliseconds kLongAbsence = 1'000'000;
+/// Long enough for the advert that comes to an idle screen.
+constexpr int kDozeFrames = 24 * 62;
 constexpr std::array<Size, 3> kScreens{{{1080, 1890}, {1170, 2532}, {1536, 2048}}};
 
-/// Where one of these can be reached the player has a way on: from the title, the select, the album or a
-/// result.
-constexpr auto kWaysOn = std::to_array<std::string_view>({"_startBtn", "_leftBtn", "_rightBtn", "_retryBtn"});
-constexpr auto kPhoneButtons =
-    std::to_array<std::string_view>({"close", "end.close", "cancel", "save", "allow", "refuse"});
+/// Buttons that are not known to the game's click manager: the phone's own, and those of the house adverts.
+constexpr auto kOtherButtons =
+    std::to_array<std::string_view>({"close", "end.close", "cancel", "save", "allow", "refuse", "close_btn"});
 
 HeadlessOptions phoneFor(std::uint64_t seed) {
     HeadlessOptions options;
@@ -43,66 +51,174 @@ Monkey::Monkey(std::uint64_t seed, std::string tag)
     : random_(~seed), tag_(std::move(tag)), player_(phoneFor(seed)) {}
 
 void Monkey::play(std::int64_t frames) {
-    const auto now = [&] { return player_.host().frameCount(); };
-    std::int64_t nextCheck = 0;
-    std::int64_t nextVisit = tag_.empty() ? kFramesBetweenVisits : 0;
+    check_.awaitInput();
+    if (!tag_.empty()) visitAStage();
     while (now() < frames) {
-        if (now() >= nextCheck) {
-            leaveAlone();
-            nextCheck = now() + kFramesBetweenChecks;
-        }
-        if (now() >= nextVisit && !player_.main().chudanFlg) {
-            visitAStage();
-            nextVisit = now() + kFramesBetweenVisits;
-        }
-        act();
+        romp(below(kLongestRomp));
+        // A transfer that waits to be withdrawn rightly holds the game until its server answers.
+        if (player_.main().dataIkouPop->isShown() || below(2) == 0) mendTheServers();
+        check_.awaitInput();
         takeNotes();
+        moveOn();
     }
-    leaveAlone();
 }
 
-void Monkey::act() {
+void Monkey::romp(std::int64_t frames) {
     static constexpr Act kActs[] = {
-        {160, &Monkey::tapSomething}, {30, &Monkey::tapAnywhere},         {70, &Monkey::dropAnItem},
-        {20, &Monkey::swipe},         {25, &Monkey::tapTwiceInAFrame},    {80, &Monkey::idle},
-        {3, &Monkey::suspend},        {1, &Monkey::suspendWhilePressing}, {1, &Monkey::upsetTheServers},
-        {1, &Monkey::paint},
+        {1100, &Monkey::tapSomething},
+        {500, &Monkey::tapTheStage},
+        {300, &Monkey::tapAnywhere},
+        {700, &Monkey::dropAnItem},
+        {200, &Monkey::swipe},
+        {250, &Monkey::tapTwiceInAFrame},
+        {50, &Monkey::tapWhileCarrying},
+        {800, &Monkey::idle},
+        {1, &Monkey::doze},
+        {20, &Monkey::suspend},
+        {15, &Monkey::suspendWhilePressing},
+        {10, &Monkey::upsetTheServers},
+        {2, &Monkey::openTheTransfer},
+        {10, &Monkey::paint},
     };
-    int total = 0;
-    for (const Act& each : kActs) total += each.weight;
-    int draw = below(total);
-    for (const Act& each : kActs) {
-        if ((draw -= each.weight) < 0) return (this->*each.perform)();
+    for (const std::int64_t end = now() + frames; now() < end;) actOn(kActs);
+}
+
+void Monkey::moveOn() {
+    const bool inTutorial = player_.main().pro->getTutorialFlg();
+    if (playInProgress() && (inTutorial || below(4) > 0)) return finishThePlay();
+    if (inTutorial || below(4) == 0) return;
+    mendTheServers();
+    const bool skips = tag_.empty() && !playInProgress() && below(6) == 0;
+    if (skips) skipAhead();
+    check_.leaveScreen();
+    if (skips) return;
+    check_.awaitInput();
+    if (!tag_.empty() || below(3) > 0) visitAStage();
+    if (below(2) == 0) {
+        check_.awaitInput();
+        finishThePlay();
     }
+}
+
+/// Records some clears unplayed, for what only a long career brings: the review prompt and the notice.
+void Monkey::skipAhead() {
+    Pro& pro = *player_.main().pro;
+    const int selected = pro.getStageSelectNo();
+    pro.stickerArrReset();
+    for (int count = 1 + below(kMostSkipped); count > 0; --count) {
+        skipped_ = std::min(skipped_ + 1, player_.main()._tables->getStageNum());
+        pro.changeStageStat(skipped_, StageStat::STEP_KAIHO_TAIKI);
+        pro.setStageSelectNo(skipped_);
+        pro.setEndFlg(nameOf(EndTag::CLEAR));
+    }
+    pro.setStageSelectNo(selected);
+}
+
+/// Keeps off everything that would leave the stage, so that only an ending gets it out.
+void Monkey::finishThePlay() {
+    static constexpr Act kActs[] = {{3, &Monkey::tapTheStage}, {3, &Monkey::dropAnItem}, {2, &Monkey::idle}};
+    const bool inTutorial = player_.main().pro->getTutorialFlg();
+    const std::int64_t deadline = now() + kLongestPlay;
+    while (playInProgress() && player_.main().pro->getTutorialFlg() == inTutorial) {
+        if (now() > deadline) throw PlayFailure("stuck in a play that comes to no end");
+        if (!playInProgress()->isIdle() || check_.phoneCoversTheGame()) check_.clearTheWay();
+        actOn(kActs);
+    }
+}
+
+/// Null also once the tutorial has made way for the title.
+const GameScene* Monkey::playInProgress() const {
+    const GameScene* game = player_.scene<GameScene>();
+    const bool playing = game && game->stage() && game->endTag() == EndTag::None &&
+                         game->stage()->step() != STAGE_BASE::STEP_END;
+    return playing ? game : nullptr;
+}
+
+void Monkey::visitAStage() {
+    const auto tags = StageRegistry::tags();
+    const std::string_view tag = tag_.empty() ? tags[std::size_t(below(int(tags.size())))] : tag_;
+    player_.requestStage(tag, below(3) == 0);
+}
+
+// Acts
+
+void Monkey::actOn(std::span<const Act> acts) {
+    int total = 0;
+    for (const Act& each : acts) total += each.weight;
+    int draw = below(total);
+    const auto chosen =
+        std::ranges::find_if(acts, [&](const Act& each) { return (draw -= each.weight) < 0; });
+    (this->*chosen->perform)();
+    takeNotes();
+    // At once, because the next tap would shake the item off.
+    if (check_.itemIsCarried())
+        player_.waitFor("an item to leave the finger", [&] { return !check_.itemIsCarried(); });
 }
 
 Point Monkey::anywhere() {
-    const Rect area = player_.host().display().visibleArea().grown(20);
+    return within(player_.host().display().visibleArea().grown(20));
+}
+
+Point Monkey::within(const Rect& area) {
     return {area.x + random_.next() * area.width, area.y + random_.next() * area.height};
 }
 
-/// A point on something that listens; on a stage, mostly on one of the stage's own targets.
-std::optional<Point> Monkey::somethingToTap() {
-    std::vector<DisplayObject*> targets = player_.main().myClickManager->listeners();
-    const GameScene* game = player_.scene<GameScene>();
-    if (phoneCoversTheGame()) {
-        targets.clear();
-        for (const std::string_view path : kPhoneButtons) targets.push_back(player_.reachable(path));
-    } else if (game && game->stage() && game->isIdle() && below(4) > 0) {
-        std::erase_if(targets, [&](const DisplayObject* target) { return !target->isBelow(*game->stage()); });
-    }
+std::optional<Point> Monkey::pointOnOneOf(std::vector<DisplayObject*> targets) {
     std::erase_if(targets, [](const DisplayObject* target) { return !target || !target->shown(); });
     while (!targets.empty()) {
         const auto chosen = targets.begin() + below(int(targets.size()));
-        if (const auto point = player_.pointOn(**chosen)) return point;
+        const Rect box = (*chosen)->stageBounds().intersected(player_.host().display().visibleArea());
+        for (int tries = 0; tries < kTriesPerTarget && !box.empty(); ++tries) {
+            if (const Point point = within(box); player_.landsOn(point, **chosen)) return point;
+        }
         targets.erase(chosen);
     }
     return std::nullopt;
 }
 
+/// A point on something that listens; on a stage, mostly on one of the stage's own targets.
+std::optional<Point> Monkey::somethingToTap() {
+    Main& main = player_.main();
+    const GameScene* game = playInProgress();
+    const bool covered = check_.phoneCoversTheGame() || main.adManager->isOverlayDisplayed();
+    if (!covered && game && game->isIdle() && below(3) > 0) return pointOnOneOf(targetsOfTheStage());
+
+    std::vector<DisplayObject*> targets = main.myClickManager->listeners();
+    if (covered) {
+        for (const std::string_view path : kOtherButtons) targets.push_back(player_.reachable(path));
+    }
+    return pointOnOneOf(std::move(targets));
+}
+
+/// With the arrows that lead to its other tiles.
+std::vector<DisplayObject*> Monkey::targetsOfTheStage() {
+    const GameScene* game = playInProgress();
+    if (!game) return {};
+    std::vector<DisplayObject*> targets = player_.main().myClickManager->listeners();
+    std::erase_if(targets, [&](const DisplayObject* target) {
+        return target != game->stage() && !target->isBelow(*game->stage());
+    });
+    for (const char* arrow : {"leftBtn", "rightBtn"}) targets.push_back(game->find(arrow));
+    return targets;
+}
+
+std::optional<Point> Monkey::anItemToGrip() {
+    const GameScene* game = playInProgress();
+    std::vector<Point> grips;
+    for (int item = 1; game && item <= kMostItems; ++item) {
+        if (const ItemMC* slot = game->slotOf(item)) grips.push_back(slot->stageBounds().centre());
+    }
+    if (grips.empty()) return std::nullopt;
+    return grips[std::size_t(below(int(grips.size())))];
+}
+
 void Monkey::tapSomething() {
     const auto point = somethingToTap();
     point ? player_.tap(*point) : player_.runFrames();
+}
+
+void Monkey::tapTheStage() {
+    if (const auto point = pointOnOneOf(targetsOfTheStage())) player_.tap(*point);
 }
 
 void Monkey::tapAnywhere() {
@@ -112,19 +228,14 @@ void Monkey::tapAnywhere() {
 }
 
 void Monkey::dropAnItem() {
-    const GameScene* game = player_.scene<GameScene>();
-    if (!game || !game->stage()) return;
-    std::vector<Point> grips;
-    for (int item = 1; item <= kMostItems; ++item) {
-        if (const ItemMC* slot = game->slotOf(item)) grips.push_back(slot->stageBounds().centre());
-    }
-    if (grips.empty()) return;
-    const auto targets = dynamic_cast<const ComicStage&>(*game->stage()).dropTargets();
+    const auto grip = anItemToGrip();
+    if (!grip) return;
+    const auto targets = dynamic_cast<const ComicStage&>(*playInProgress()->stage()).dropTargets();
     const bool aims = !targets.empty() && below(4) > 0;
     const Point to = aims ? targets[std::size_t(below(int(targets.size())))]->stageBounds().centre() +
                                 Player::kFingerBelowItem
                           : anywhere();
-    player_.drag(grips[std::size_t(below(int(grips.size())))], to);
+    player_.drag(*grip, to);
 }
 
 void Monkey::swipe() {
@@ -135,7 +246,7 @@ void Monkey::swipe() {
 /// Past the host, which would give each of them a frame of its own.
 void Monkey::tapTwiceInAFrame() {
     Display& display = player_.host().display();
-    for (int taps = 0; taps < 2 && !player_.main().chudanFlg; ++taps) {
+    for (int taps = 0; taps < 2 && !player_.main().chudanFlg && !check_.phoneCoversTheGame(); ++taps) {
         const Point point = somethingToTap().value_or(Point{});
         display.press(point);
         display.release(point);
@@ -143,35 +254,63 @@ void Monkey::tapTwiceInAFrame() {
     player_.runFrames();
 }
 
+/// Holds an item while the stage goes on, and lets it go on a button with a tap straight after.
+void Monkey::tapWhileCarrying() {
+    const auto grip = anItemToGrip();
+    if (!grip) return;
+    HeadlessHost& host = player_.host();
+    host.press(*grip);
+    host.move(anywhere());
+    idle();
+    const Point point = somethingToTap().value_or(Point{});
+    host.release(point);
+    player_.tap(point);
+    // The finger's events wait for a frame each.
+    player_.runFrames(2);
+}
+
 void Monkey::idle() {
     player_.runFrames(1 + below(below(8) == 0 ? 150 : 20));
 }
 
+void Monkey::doze() {
+    player_.runFrames(kDozeFrames);
+}
+
 void Monkey::suspend() {
     HeadlessHost& host = player_.host();
-    host.deactivate();
+    host.phone().leaveFront();
     player_.runFrames(below(30));
     if (below(5) == 0) host.clock().setWallClock(host.clock().sinceEpoch() + kLongAbsence);
-    host.activate();
+    host.phone().returnToFront();
 }
 
 void Monkey::suspendWhilePressing() {
-    player_.host().press(somethingToTap().value_or(Point{}));
+    const auto grip = below(2) == 0 ? anItemToGrip() : std::nullopt;
+    player_.host().press(grip ? *grip : somethingToTap().value_or(Point{}));
     player_.runFrames(below(3));
     suspend();
     player_.host().release(anywhere());
-    player_.runFrames();
+    player_.runFrames(2);
 }
 
 void Monkey::upsetTheServers() {
-    ScriptedHttp& http = player_.host().http();
-    if (std::exchange(serversUpset_, false)) return http.dropNewestRule();
-    if (below(3) > 0) return;
+    mendTheServers();
     serversUpset_ = true;
     std::string garbage(std::size_t(below(400)), ' ');
     std::ranges::generate(garbage, [&] { return char(below(256)); });
+    ScriptedHttp& http = player_.host().http();
     const int trouble = below(3);
     trouble == 0 ? http.fail("") : trouble == 1 ? http.hang("") : http.answer("", garbage);
+}
+
+void Monkey::mendTheServers() {
+    if (std::exchange(serversUpset_, false)) player_.host().http().dropNewestRule();
+}
+
+/// No button leads to it: the game shows it to a save that is on its way to another phone.
+void Monkey::openTheTransfer() {
+    if (player_.scene<IFScene>()) player_.main().dataIkouPop->show();
 }
 
 void Monkey::paint() {
@@ -179,59 +318,46 @@ void Monkey::paint() {
     player_.host().screenshot(kThumbnail);
 }
 
-void Monkey::visitAStage() {
-    const auto tags = StageRegistry::tags();
-    const std::string_view tag = tag_.empty() ? tags[std::size_t(below(int(tags.size())))] : tag_;
-    player_.requestStage(tag, below(3) == 0);
-}
-
-/// Adverts are closed rather than counted: one comes to any idle screen, stuck or not.
-void Monkey::leaveAlone() {
-    player_.waitFor("anything that takes input", [&] {
-        player_.dismissInterruption();
-        return takesInput();
-    });
-}
-
-bool Monkey::phoneCoversTheGame() {
-    return player_.host().systemLayer().targetAt({Main::stageWidth / 2.0, 1}) != nullptr;
-}
-
-bool Monkey::takesInput() {
-    const auto canReach = [&](std::string_view path) { return player_.reachable(path) != nullptr; };
-    if (phoneCoversTheGame() || player_.main().chudanFlg) return false;
-    if (GameScene* game = player_.scene<GameScene>(); game && gameTakesInput(*game)) return true;
-    if (std::ranges::any_of(kWaysOn, canReach)) return true;
-
-    return std::ranges::any_of(player_.main().myClickManager->listeners(), [&](DisplayObject* listener) {
-        const Container* above = listener->parent();
-        while (above && !dynamic_cast<const PopUp*>(above)) above = above->parent();
-        return above && static_cast<const PopUp*>(above)->stat == PopUp::STAT_OPENED &&
-               player_.pointOn(*listener);
-    });
-}
-
-bool Monkey::gameTakesInput(GameScene& game) {
-    const auto* stage = dynamic_cast<const ComicStage*>(game.stage());
-    return stage && game.isIdle() && stage->isIdle() && stage->pointerChildren();
-}
+// What it has seen
 
 void Monkey::takeNotes() {
+    const GameScene* game = player_.scene<GameScene>();
+    const Main& main = player_.main();
     std::vector<std::string> inSight;
     for (Container* container : Player::shownContainers(player_.host().display())) {
         const bool notable = dynamic_cast<PopUp*>(container) || dynamic_cast<IFScene*>(container);
-        if (notable) inSight.push_back(container->asClip()->symbol());
+        if (notable && !container->asClip()->symbol().empty())
+            inSight.push_back(container->asClip()->symbol());
+        if (dynamic_cast<TitleMC*>(container))
+            inSight.emplace_back(game ? "title after the tutorial" : "title");
         digest_ = digest_ * 31 + std::uint64_t(std::llround(container->x() + container->y())) +
                   std::uint64_t(container->asClip() ? container->asClip()->currentFrame() : 0);
     }
-    if (const GameScene* game = player_.scene<GameScene>(); game && game->endTag() != EndTag::None) {
+    if (game && game->stage()) inSight.push_back(game->stage()->symbol());
+    if (game && game->endTag() != EndTag::None) {
         inSight.push_back(game->stage()->symbol() + ':' + std::string(nameOf(game->endTag())));
     }
-    if (phoneCoversTheGame()) inSight.emplace_back("the phone's own");
+    if (check_.phoneCoversTheGame()) inSight.emplace_back("the phone's own");
+    if (main.adManager->isOverlayDisplayed()) inSight.emplace_back("full-screen advert");
+    if (main.dataIkouPop->isShown()) inSight.emplace_back("DataIkouPop");
     for (const std::string& sight : inSight) {
         if (std::ranges::find(inSight_, sight) == inSight_.end()) ++sights_[sight];
     }
     inSight_ = std::move(inSight);
+}
+
+std::vector<std::string> Monkey::missedStickers() {
+    const Main& main = player_.main();
+    std::vector<std::string> missed;
+    for (int stageNo = 1; stageNo <= main._tables->getStageNum(); ++stageNo) {
+        const std::string tag(main._tables->getStageTag(stageNo));
+        if (!sights_.contains("STAGE_" + tag)) continue;
+        for (int local = 1; local <= main._tables->getStickerNum(stageNo); ++local) {
+            if (!isObtained(main.pro->getStickerStatSelectScene(stageNo, local)))
+                missed.push_back(tag + ' ' + std::to_string(local));
+        }
+    }
+    return missed;
 }
 
 }  // namespace pellimo

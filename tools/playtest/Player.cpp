@@ -102,13 +102,17 @@ std::optional<Point> Player::pointOn(const DisplayObject& object) {
             for (int column = -ring; column <= ring; column += std::abs(row) == ring ? 1 : 2 * ring) {
                 const Point point =
                     box.centre() + Point{box.width * column, box.height * row} * (1.0 / (2 * kProbes + 1));
-                const DisplayObject* target = host_.systemLayer().targetAt(point);
-                if (!target) target = host_.display().targetAt(point);
-                if (target && (target == &object || target->isBelow(object))) return point;
+                if (landsOn(point, object)) return point;
             }
         }
     }
     return std::nullopt;
+}
+
+bool Player::landsOn(Point point, const DisplayObject& object) {
+    const DisplayObject* target = host_.systemLayer().targetAt(point);
+    if (!target) target = host_.display().targetAt(point);
+    return target && (target == &object || target->isBelow(object));
 }
 
 void Player::tap(const DisplayObject& object) {

@@ -69,6 +69,7 @@ public:
 
     /// The point nearest to the object's middle at which a finger really lands on it.
     std::optional<Point> pointOn(const DisplayObject& object);
+    bool landsOn(Point point, const DisplayObject& object);
     void tap(const DisplayObject& object);
     void tap(Point point);
     /// Waits until something at this path is `reachable` and has come to rest, and taps it.

@@ -27,6 +27,7 @@ void letLoose(const MonkeyOptions& options) {
         throw CommandFailed();
     }
     for (const auto& [sight, count] : monkey.sights()) std::cout << sight << ' ' << count << '\n';
+    for (const std::string& sticker : monkey.missedStickers()) std::cout << "never won: " << sticker << '\n';
     std::cout << "seed " << options.seed << ": " << host.frameCount() << " frames, digest " << std::hex
               << monkey.digest() << '\n';
 }
