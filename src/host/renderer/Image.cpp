@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <numbers>
 #include <stdexcept>
 
 namespace pellimo {
@@ -74,6 +75,19 @@ void setSourceColor(cairo_t* cairo, Color color) {
     constexpr double kFull = 255;
     cairo_set_source_rgba(cairo, color.red / kFull, color.green / kFull, color.blue / kFull,
                           color.alpha / kFull);
+}
+
+void traceRoundedRectangle(cairo_t* cairo, const Rect& rect, std::array<double, 4> radii) {
+    constexpr double kQuarter = std::numbers::pi / 2;
+    if (rect.empty()) return;
+    for (double& radius : radii) radius = std::clamp(radius, 0.0, std::min(rect.width, rect.height) / 2);
+    const auto [topLeft, topRight, bottomRight, bottomLeft] = radii;
+    cairo_new_sub_path(cairo);
+    cairo_arc(cairo, rect.right() - bottomRight, rect.bottom() - bottomRight, bottomRight, 0, kQuarter);
+    cairo_arc(cairo, rect.x + bottomLeft, rect.bottom() - bottomLeft, bottomLeft, kQuarter, 2 * kQuarter);
+    cairo_arc(cairo, rect.x + topLeft, rect.y + topLeft, topLeft, 2 * kQuarter, 3 * kQuarter);
+    cairo_arc(cairo, rect.right() - topRight, rect.y + topRight, topRight, 3 * kQuarter, 4 * kQuarter);
+    cairo_close_path(cairo);
 }
 
 cairo_matrix_t toCairo(const Matrix& matrix) {

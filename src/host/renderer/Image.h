@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,8 @@ private:
 };
 
 void setSourceColor(cairo_t* cairo, Color color);
+/// Adds to the path; the radii go clockwise from the top left, and are cut down to fit.
+void traceRoundedRectangle(cairo_t* cairo, const Rect& rect, std::array<double, 4> radii);
 cairo_matrix_t toCairo(const Matrix& matrix);
 
 }  // namespace pellimo

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "host/renderer/CairoGraphic.h"
 #include "host/renderer/PixelEffects.h"
@@ -36,21 +35,11 @@ std::optional<Rect> plainRectangle(const Graphic& graphic, const Matrix& matrix)
                 std::round(exact.bottom()) - corner.y};
 }
 
-void traceRoundedRectangle(cairo_t* cairo, const Rect& rect, double radius) {
-    constexpr double kQuarter = std::numbers::pi / 2;
-    radius = std::clamp(radius, 0.0, std::max(std::min(rect.width, rect.height) / 2, 0.0));
-    cairo_new_sub_path(cairo);
-    cairo_arc(cairo, rect.right() - radius, rect.bottom() - radius, radius, 0, kQuarter);
-    cairo_arc(cairo, rect.x + radius, rect.bottom() - radius, radius, kQuarter, 2 * kQuarter);
-    cairo_arc(cairo, rect.x + radius, rect.y + radius, radius, 2 * kQuarter, 3 * kQuarter);
-    cairo_arc(cairo, rect.right() - radius, rect.y + radius, radius, 3 * kQuarter, 4 * kQuarter);
-    cairo_close_path(cairo);
-}
-
 void paintBox(cairo_t* cairo, const Box& box) {
     const BoxStyle& style = box.style();
+    const double radius = style.radius - style.strokeWidth / 2;
     traceRoundedRectangle(cairo, box.bounds().grown(-style.strokeWidth / 2),
-                          style.radius - style.strokeWidth / 2);
+                          {radius, radius, radius, radius});
     // A box without colours is painted only when it serves as a mask.
     setSourceColor(cairo, box.unseen() ? kWhite : style.fill);
     cairo_fill_preserve(cairo);

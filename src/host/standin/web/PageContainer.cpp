@@ -1,7 +1,6 @@
 #include "host/standin/web/PageContainer.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "host/renderer/Image.h"
 #include "host/renderer/TextPainter.h"
@@ -34,19 +33,10 @@ TextGraphic word(const char* text, int size, bool bold, Color color = kBlack) {
 
 /// Adds a box to the path. Its corners are rounded by `inset` less than `radii` say.
 void traceBox(cairo_t* cairo, Rect box, const litehtml::border_radiuses& radii, int inset = 0) {
-    constexpr double kQuarter = std::numbers::pi / 2;
-    if (box.empty()) return;
-    const auto radius = [&](int wanted) {
-        return std::clamp<double>(wanted - inset, 0, std::min(box.width, box.height) / 2);
-    };
-    const double topLeft = radius(radii.top_left_x), topRight = radius(radii.top_right_x);
-    const double bottomLeft = radius(radii.bottom_left_x), bottomRight = radius(radii.bottom_right_x);
-    cairo_new_sub_path(cairo);
-    cairo_arc(cairo, box.right() - bottomRight, box.bottom() - bottomRight, bottomRight, 0, kQuarter);
-    cairo_arc(cairo, box.x + bottomLeft, box.bottom() - bottomLeft, bottomLeft, kQuarter, 2 * kQuarter);
-    cairo_arc(cairo, box.x + topLeft, box.y + topLeft, topLeft, 2 * kQuarter, 3 * kQuarter);
-    cairo_arc(cairo, box.right() - topRight, box.y + topRight, topRight, 3 * kQuarter, 4 * kQuarter);
-    cairo_close_path(cairo);
+    const auto less = [inset](int radius) { return double(radius - inset); };
+    traceRoundedRectangle(cairo, box,
+                          {less(radii.top_left_x), less(radii.top_right_x), less(radii.bottom_right_x),
+                           less(radii.bottom_left_x)});
 }
 
 int widthOf(const litehtml::border& border) {
