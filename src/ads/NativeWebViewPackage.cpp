@@ -6,6 +6,7 @@
 #include "frame/Main.h"
 #include "frame/MainShori.h"
 #include "platform/System.h"
+#include "save/StorageErrorPanel.h"
 
 namespace pellimo {
 
@@ -47,8 +48,9 @@ NativeWebViewPackage::NativeWebViewPackage(Main& main, Listeners listeners)
       webview(main.platform.native.webViews->create(kFirstViewPort)),
       listeners_{webview->complete.connect(std::move(listeners.complete)),
                  webview->error.connect(std::move(listeners.error)),
-                 webview->locationChanging.connect(std::move(listeners.locationChanging))} {
-    setVisibleOnAndroid(false);
+                 webview->locationChanging.connect(std::move(listeners.locationChanging))},
+      storageError_(main.storageErrorPanel->appeared.connect([this] { webview->setVisible(false); })) {
+    if (isAndroid || main.storageErrorPanel->isShown()) webview->setVisible(false);
 }
 
 void NativeWebViewPackage::viewPort(Rect rect) {
@@ -75,7 +77,7 @@ bool NativeWebViewPackage::loadURL(const std::string& url) {
 }
 
 void NativeWebViewPackage::setVisibleOnAndroid(bool visible) {
-    if (isAndroid) webview->setVisible(visible);
+    if (isAndroid) webview->setVisible(visible && !main.storageErrorPanel->isShown());
 }
 
 Rect NativeWebViewPackage::toNative(const Rect& rect) const {

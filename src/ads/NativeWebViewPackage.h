@@ -10,6 +10,9 @@ namespace pellimo {
 
 /// One native web view, placed in stage units. It knows how each system lays its views over the scaled
 /// stage, and keeps a slot's page out of sight while an overlay is up. Destroying it releases the view.
+///
+/// No page shows once the storage error panel is up: it would hide the message, and the panel would take
+/// the taps meant for its close button.
 class NativeWebViewPackage {
 public:
     struct Listeners {
@@ -39,6 +42,7 @@ private:
     bool isAndroid;
     std::unique_ptr<WebView> webview;
     std::array<Subscription, 3> listeners_;
+    Subscription storageError_;
 };
 
 }  // namespace pellimo

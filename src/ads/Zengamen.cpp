@@ -46,6 +46,7 @@ void Zengamen::_complete() {
     ad_waku.setVisible(true);
     loading.setVisible(false);
     loading.stop();
+    main.call_zengamen_ok();
 }
 
 void Zengamen::_error() {

@@ -18,6 +18,7 @@ public:
 
     /// Beyond the last stage, the photo that announces more to come.
     BitmapDataPtr getStageBmp(int stageNo);
+    BitmapDataPtr getStageBmpTag(const std::string& libraryName) { return get(libraryName); }
     BitmapDataPtr getStageGreyBmp(int stageNo);
     BitmapDataPtr getStageNoBmp(int stageNo);
     BitmapDataPtr getTitleMotifBmp(const std::string& stageTag);

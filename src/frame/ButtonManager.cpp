@@ -2,7 +2,6 @@
 
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
-#include "platform/Clock.h"
 #include "platform/display/Bitmap.h"
 #include "sound/SoundMaster.h"
 
@@ -40,12 +39,14 @@ public:
         const Milliseconds now = main_.platform.clock.sinceStart();
         if (now - oldTapTime < kPressGuard) return;
         oldTapTime = now;
+        downTimeSa = 0;
         pressed_ = true;
         scaleButton(effectScale);
     }
 
     void onUp(const PointerEvent& event) {
         if (!letGo()) return;
+        downTimeSa = main_.platform.clock.sinceStart() - oldTapTime;
         // The handler may register the button anew, which is the end of this object.
         SoundMaster& sounds = *main_.soundMaster;
         const std::string releaseSound = sound;
@@ -62,6 +63,7 @@ public:
     }
 
     std::string sound{ButtonManager::kReleaseSound};
+    Milliseconds downTimeSa = 0;
 
 private:
     /// The area keeps its size on screen, or the finger would roll out of a shrinking button.
@@ -106,6 +108,11 @@ void ButtonManager::changeSoundEfect(Container& button, std::string_view soundNa
 
 void ButtonManager::removeEventListenerAll(DisplayObject& target) {
     main_.myClickManager->removeEventListenerAll(target);
+}
+
+Milliseconds ButtonManager::getTimeSa(const Container& button) const {
+    const HitArea* area = HitArea::of(button);
+    return area ? area->downTimeSa : 0;
 }
 
 }  // namespace pellimo

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "frame/PointerCallback.h"
+#include "platform/Clock.h"
 
 namespace pellimo {
 
@@ -29,6 +30,8 @@ public:
     void changeSoundEfect(Container& button, std::string_view soundName = kReleaseSound);
     /// Every button at or below `target` stops reacting.
     void removeEventListenerAll(DisplayObject& target);
+    /// How long the button's last accepted press lasted; 0 while it is held.
+    Milliseconds getTimeSa(const Container& button) const;
 
 private:
     Main& main_;

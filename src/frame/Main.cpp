@@ -67,7 +67,9 @@ Main::Main(Platform& platform, Unstarted)
       domain(platform.settings.text("domain")),
       appID(numberSetting(platform.settings, "app_id")),
       push_domain(platform.settings.text("push_domain")),
-      push_client_id(platform.settings.text("push_client_id")) {}
+      push_client_id(platform.settings.text("push_client_id")),
+      INIT_KEY_FOR_IOS(platform.settings.text("init_key_ios")),
+      INIT_KEY_FOR_ANDROID(platform.settings.text("init_key_android")) {}
 
 // Delegating makes the destructor run, and so tidies the display, also when start-up throws.
 Main::Main(Platform& platform) : Main(platform, Unstarted{}) {
@@ -136,9 +138,8 @@ void Main::startAdverts() {
     adManager->useJishaWall(library.createBitmap("JishaHaikei"), library.createBitmap("JishaCloseBtn"),
                             library.createBitmap("JishaTitle"));
 
-    // The game has nothing of its own to do when an interstitial starts or ends.
-    const auto ignore = [](bool, InterReason) {};
-    adManager->useInterAdMC(ignore, ignore);
+    adManager->useInterAdMC(std::bind_front(&Main::callInterStart, this),
+                            std::bind_front(&Main::callInterEnd, this));
     adManager->interAdMC->setHouchiDispSec(kIdleAdvertSeconds);
     adManager->interAdMC->setHouchiOn(true);
     adManager->interAdMC->setChudanFukkiOn(true);

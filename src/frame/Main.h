@@ -32,6 +32,7 @@ class StorageErrorPanel;
 class Tables;
 class TextManager;
 class VideoRewardBase;
+enum class InterReason;
 
 /// The game. It owns every shared manager, and is the container of the scenes and of whatever covers them.
 ///
@@ -55,6 +56,10 @@ public:
     /// Decides whether a switch between two scenes may carry an interstitial advert.
     void callSceneChange(std::optional<SceneClass> previous, SceneClass next);
 
+    /// An interstitial starts or ends, or the house advert's page is shown; the game has nothing to do then.
+    void callInterStart(bool /*video*/, InterReason) {}
+    void callInterEnd(bool /*video*/, InterReason) {}
+    void call_zengamen_ok() {}
     /// The house full-screen advert has closed or failed, or the app wall has closed.
     void call_zengamen_stop();
     void call_zengamen_ng();
@@ -80,6 +85,9 @@ public:
     const std::string push_domain;
     const std::string push_app_id = "qv-" + appPrefix;
     const std::string push_client_id;
+    /// The application keys of the native extensions.
+    const std::string INIT_KEY_FOR_IOS;
+    const std::string INIT_KEY_FOR_ANDROID;
 
     // Made during start-up and never replaced. They die from the last to the first, after everything on
     // display, so each may use those above it to the end.

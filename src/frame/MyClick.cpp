@@ -5,19 +5,22 @@
 #include "platform/Platform.h"
 #include "platform/Timers.h"
 #include "platform/display/Display.h"
+#include "platform/display/MovieClip.h"
 
 namespace pellimo {
 namespace {
 
 constexpr Milliseconds kCallbackDelay = 1;
-constexpr double kRestBrightness = 0;
+constexpr int kRestFrame = 1;
+constexpr int kPressedFrame = 2;
 
 }  // namespace
 
-void MyClick::setPressAndRelease(PointerCallback onPress, PointerCallback onRelease) {
+void MyClick::setPressAndRelease(PointerCallback onPress, PointerCallback onRelease, Style style) {
     if (onPress_ || onRelease_) return;
     onPress_ = std::move(onPress);
     onRelease_ = std::move(onRelease);
+    style_ = style;
     listen();
 }
 
@@ -34,11 +37,35 @@ void MyClick::setRollOut(PointerCallback onRollOut) {
     listen();
 }
 
+void MyClick::setRollOver(PointerCallback onRollOver) {
+    if (onRollOver_) return;
+    onRollOver_ = std::move(onRollOver);
+    listen();
+}
+
+void MyClick::setRestBrightness(double brightness) {
+    defMeido = brightness;
+    applyBrightness(defMeido);
+}
+
+bool MyClick::underPointer() const {
+    const DisplayObject* target = platform_.display.targetAt(platform_.display.pointerPosition());
+    return obj && target && (target == obj.get() || target->isBelow(*obj.get()));
+}
+
+bool MyClick::letGo() {
+    if (!std::exchange(down_flg, false)) return false;
+    applyBrightness(defMeido);
+    showFrame(kRestFrame);
+    return true;
+}
+
 void MyClick::clear() {
     events_.reset();
     stopDragStep();
     down_flg = false;
-    onPress_ = onRelease_ = onDrag_ = onRollOut_ = {};
+    style_ = Style::Plain;
+    onPress_ = onRelease_ = onDrag_ = onRollOut_ = onRollOver_ = {};
 }
 
 void MyClick::listen() {
@@ -48,37 +75,35 @@ void MyClick::listen() {
             case PointerEvent::Type::Press: return press(event);
             case PointerEvent::Type::Release: return release(event);
             case PointerEvent::Type::RollOut: return rollOut(event);
-            case PointerEvent::Type::RollOver: return;
+            case PointerEvent::Type::RollOver: return schedule(onRollOver_, event);
         }
     });
 }
 
 void MyClick::press(const PointerEvent& event) {
+    if (!clickFlg) return;
     if (onDrag_) {
         back_e = event;
         if (!dragStep_) dragStep_ = platform_.display.enterFrame.connect([this] { drag(); });
     }
     down_flg = true;
     applyBrightness(meido);
+    showFrame(kPressedFrame);
     schedule(onPress_, event);
 }
 
 void MyClick::release(const PointerEvent& event) {
     stopDragStep();
-    if (!std::exchange(down_flg, false)) return;
-    applyBrightness(kRestBrightness);
-    schedule(onRelease_, event);
+    if ((letGo() || style_ == Style::AnyRelease) && clickFlg) schedule(onRelease_, event);
 }
 
 void MyClick::rollOut(const PointerEvent& event) {
     stopDragStep();
-    if (!std::exchange(down_flg, false) || !(onPress_ || onRelease_)) return;
-    applyBrightness(kRestBrightness);
-    schedule(onRollOut_, event);
+    if (letGo() && (onPress_ || onRelease_)) schedule(onRollOut_, event);
 }
 
 void MyClick::drag() {
-    if (!obj) return stopDragStep();
+    if (!obj || !down_flg) return stopDragStep();
     // The press point counts in whole units, so a finger at rest on a fraction is reported too.
     const Point finger = platform_.display.pointerPosition();
     if (finger == Point{std::trunc(back_e.stage.x), std::trunc(back_e.stage.y)}) return;
@@ -100,6 +125,10 @@ void MyClick::applyBrightness(double brightness) {
     if (meido_change_ng || !obj || obj->alpha() == 0) return;
     const auto color = ColorTransform::tint(brightness < 0 ? kBlack : kWhite, std::abs(brightness));
     if (color != obj->colorTransform()) obj->setColorTransform(color);
+}
+
+void MyClick::showFrame(int frame) {
+    if (style_ == Style::TwoFrames && obj) obj->asClip()->gotoAndStop(frame);
 }
 
 }  // namespace pellimo

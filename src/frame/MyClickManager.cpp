@@ -15,15 +15,22 @@ void MyClickManager::addEventListener(DisplayObject& object, PointerCallback onC
     addEventListenerDownUp(object, {}, std::move(onClick));
 }
 
+void MyClickManager::addEventListener2(MovieClip& clip, PointerCallback onClick) {
+    pressableRecordOf(clip).setPressAndRelease({}, std::move(onClick), MyClick::Style::TwoFrames);
+}
+
+void MyClickManager::addEventListenerUP(DisplayObject& object, PointerCallback onRelease) {
+    recordOf(object).setPressAndRelease({}, std::move(onRelease), MyClick::Style::AnyRelease);
+}
+
 void MyClickManager::addEventListenerDown(DisplayObject& object, PointerCallback onPress) {
     addEventListenerDownUp(object, std::move(onPress), {});
 }
 
 void MyClickManager::addEventListenerDownUp(DisplayObject& object, PointerCallback onPress,
                                             PointerCallback onRelease) {
-    MyClick& record = recordOf(object);
-    record.setPressAndRelease(std::move(onPress), std::move(onRelease));
-    record.meido = commonDownMeido;
+    pressableRecordOf(object).setPressAndRelease(std::move(onPress), std::move(onRelease),
+                                                 MyClick::Style::Plain);
 }
 
 void MyClickManager::addEventListenerMove(DisplayObject& object, PointerCallback onDrag) {
@@ -32,6 +39,10 @@ void MyClickManager::addEventListenerMove(DisplayObject& object, PointerCallback
 
 void MyClickManager::addEventListenerOut(DisplayObject& object, PointerCallback onRollOut) {
     recordOf(object).setRollOut(std::move(onRollOut));
+}
+
+void MyClickManager::addEventListenerOver(DisplayObject& object, PointerCallback onRollOver) {
+    recordOf(object).setRollOver(std::move(onRollOver));
 }
 
 void MyClickManager::setKey(DisplayObject& object, int key) {
@@ -54,6 +65,36 @@ int MyClickManager::getKeySUB(const PointerEvent& event) const {
 
 void MyClickManager::setDownMeido(DisplayObject& object, double brightness) {
     if (MyClick* record = find(&object)) record->meido = brightness;
+}
+
+void MyClickManager::setDefaultMeido(DisplayObject& object, double brightness) {
+    if (MyClick* record = find(&object)) record->setRestBrightness(brightness);
+}
+
+void MyClickManager::setClickFlg(DisplayObject& object, bool enabled) {
+    if (MyClick* record = find(&object)) record->clickFlg = enabled;
+}
+
+bool MyClickManager::getClickFlg(const DisplayObject& object) const {
+    const MyClick* record = find(&object);
+    return record && record->clickFlg;
+}
+
+bool MyClickManager::downCancel(DisplayObject& object) {
+    MyClick* record = find(&object);
+    return record && record->letGo();
+}
+
+bool MyClickManager::is_down(const DisplayObject& object) const {
+    const MyClick* record = find(&object);
+    return record && record->pressed() && record->underPointer();
+}
+
+DisplayObject* MyClickManager::searchUpErrorMC() const {
+    for (const auto& record : myClickArr) {
+        if (record->obj && record->pressed() && !record->underPointer()) return record->obj.get();
+    }
+    return nullptr;
 }
 
 void MyClickManager::removeEventListener(DisplayObject& object) {
@@ -94,6 +135,12 @@ MyClick& MyClickManager::recordOf(DisplayObject& object) {
     std::erase_if(myClickArr, [](const auto& record) { return !record->obj; });
     const bool wholeScreen = &object == &main_ || dynamic_cast<const IFScene*>(&object);
     return *myClickArr.emplace_back(std::make_unique<MyClick>(main_.platform, object, wholeScreen));
+}
+
+MyClick& MyClickManager::pressableRecordOf(DisplayObject& object) {
+    MyClick& record = recordOf(object);
+    record.meido = commonDownMeido;
+    return record;
 }
 
 }  // namespace pellimo

@@ -9,6 +9,7 @@ namespace pellimo {
 
 class DisplayObject;
 class Main;
+class MovieClip;
 class MyClick;
 
 /// The one place where the game listens to the pointer. It keeps a record per registered object; events on
@@ -23,12 +24,17 @@ public:
 
     /// A press and a release on the object with no roll-out between.
     void addEventListener(DisplayObject& object, PointerCallback onClick);
+    /// The same for a clip that shows its frame 2 while pressed, and frame 1 afterwards.
+    void addEventListener2(MovieClip& clip, PointerCallback onClick);
+    /// Any release on the object, wherever the press was.
+    void addEventListenerUP(DisplayObject& object, PointerCallback onRelease);
     void addEventListenerDown(DisplayObject& object, PointerCallback onPress);
     void addEventListenerDownUp(DisplayObject& object, PointerCallback onPress, PointerCallback onRelease);
     /// Every frame while the object is pressed and the pointer is away from where it came down.
     void addEventListenerMove(DisplayObject& object, PointerCallback onDrag);
     /// The pointer leaves the pressed object, which must have a press or release callback too.
     void addEventListenerOut(DisplayObject& object, PointerCallback onRollOut);
+    void addEventListenerOver(DisplayObject& object, PointerCallback onRollOver);
 
     /// Two numbers to recognise an object by. They are read from the event's target, so the object's
     /// children must not take the pointer; without a record they are 0.
@@ -39,6 +45,18 @@ public:
 
     /// The brightness while pressed, from -1 (black) to 1 (white).
     void setDownMeido(DisplayObject& object, double brightness);
+    /// The brightness at rest, which shows at once.
+    void setDefaultMeido(DisplayObject& object, double brightness);
+
+    /// Switched off, a registered object ignores presses and reports no release.
+    void setClickFlg(DisplayObject& object, bool enabled);
+    bool getClickFlg(const DisplayObject& object) const;
+    /// Forgets the object's press; false when there was none.
+    bool downCancel(DisplayObject& object);
+    /// Whether the object is pressed and still under the pointer.
+    bool is_down(const DisplayObject& object) const;
+    /// The first object that is pressed and no longer under the pointer, or null.
+    DisplayObject* searchUpErrorMC() const;
 
     /// Drops the object's record.
     void removeEventListener(DisplayObject& object);
@@ -55,6 +73,8 @@ public:
 private:
     MyClick* find(const DisplayObject* object) const;
     MyClick& recordOf(DisplayObject& object);
+    /// The same, given the common press brightness.
+    MyClick& pressableRecordOf(DisplayObject& object);
 
     Main& main_;
     double commonDownMeido;

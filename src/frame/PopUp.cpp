@@ -3,6 +3,7 @@
 #include "frame/ButtonManager.h"
 #include "frame/Main.h"
 #include "frame/MyFuncs.h"
+#include "sound/SoundMaster.h"
 
 namespace pellimo {
 namespace {
@@ -11,32 +12,37 @@ constexpr double kParkingX = 5000;
 
 }  // namespace
 
-PopUp::PopUp(Main& main, std::string_view symbol, double openSec, double closeSec, FadeType fadeType)
+PopUp::PopUp(Main& main, std::string_view symbol, double openSec, double closeSec, FadeType fadeType,
+             Point stdPos)
     : MovieClip(main.platform.library, symbol),
       main(main),
       openSec(openSec),
       closeSec(closeSec),
-      fadeType(fadeType) {
+      fadeType(fadeType),
+      stdPos(stdPos) {
     setVisible(false);
     setX(kParkingX);
 }
 
 void PopUp::_open() {
-    setPosition({});
+    setPosition(stdPos);
     stat = STAT_OPENING;
     setVisible(true);
     setAlpha(fadesIn() ? 0 : 1);
     fadeCnt = 0;
+    events.emit(EVENT_OPENING);
 }
 
 void PopUp::call_opened() {
     stat = STAT_OPENED;
     setAlpha(1);
+    events.emit(EVENT_OPENED);
 }
 
 void PopUp::_close() {
     stat = STAT_CLOSING;
     setAlpha(1);
+    events.emit(EVENT_CLOSING);
 }
 
 void PopUp::call_closed() {
@@ -67,8 +73,9 @@ void PopUp::stepOpening() {
         if (fadesIn()) setAlpha(fadeCnt / steps);
         return;
     }
-    setPosition({});
+    setPosition(stdPos);
     fadeCnt = 0;
+    if (pausesEffects_) main.soundMaster->chudanSEAll();
     call_opened();
 }
 
@@ -79,6 +86,7 @@ void PopUp::stepClosing() {
         return;
     }
     fadeCnt = 0;
+    if (pausesEffects_) main.soundMaster->rePlaySEAll();
     call_closed();
 }
 

@@ -17,7 +17,10 @@ public:
     enum class Stat { STAT_CLOSED, STAT_OPENING, STAT_OPENED, STAT_CLOSING };
     /// When the alpha fades: both ways, on opening, on closing, or never.
     enum class FadeType { FADE_TYPE_ALL, FADE_TYPE_OPEN, FADE_TYPE_CLOSE, FADE_TYPE_CANCEL };
+    /// The end of a closing is told by the close callback, not by an event.
+    enum class Event { EVENT_OPENING, EVENT_OPENED, EVENT_CLOSING };
     using enum Stat;
+    using enum Event;
     using enum FadeType;
 
     /// The manager calls this once, before it adds the popup to its container.
@@ -29,11 +32,20 @@ public:
     virtual void _remove();
     /// One step of the opening or closing.
     virtual void play_loop();
+    /// The manager has put this popup in front, or another one.
+    virtual void toSaizenmen() {}
+    virtual void call_toHaimen() {}
 
     bool _isActive() const { return stat == STAT_OPENING || stat == STAT_OPENED; }
     /// Called at the end of every closing, until it is replaced.
     void setCallBackFunction(std::function<void()> callback) { callBackFunction = std::move(callback); }
+    void delateCallBackFunction() { callBackFunction = nullptr; }
+    /// Where it stands in its container from the next opening on.
+    void setStdPosition(Point position) { stdPos = position; }
+    /// Whether the sound effects pause from the end of its opening to the end of its closing.
+    void setSeChudan(bool pause) { pausesEffects_ = pause; }
 
+    Signal<Event> events;
     Stat stat = STAT_CLOSED;
     /// The next closing calls no callback.
     bool stickerShareGameSceneFlg = false;
@@ -41,7 +53,7 @@ public:
 protected:
     /// An instance of the library symbol, closed.
     PopUp(Main& main, std::string_view symbol, double openSec = 1, double closeSec = 1,
-          FadeType fadeType = FADE_TYPE_ALL);
+          FadeType fadeType = FADE_TYPE_ALL, Point stdPos = {});
 
     virtual void call_opened();
     virtual void call_closed();
@@ -63,7 +75,9 @@ private:
     const double openSec;
     const double closeSec;
     const FadeType fadeType;
+    Point stdPos;
     int fadeCnt = 0;
+    bool pausesEffects_ = false;
     std::function<void()> callBackFunction;
 };
 

@@ -5,6 +5,7 @@
 namespace pellimo {
 
 void StatesManager::_init() {
+    states = {};
     SaveValue& initFlg = store_.data["initFlg"];
     if (initFlg.toInt() != 0) return;
     initFlg = 1;

@@ -30,4 +30,8 @@ void TextManager::addFile(const std::string& name) {
     texts_[name] = MyUtil::trim(withCarriageReturns(*text));
 }
 
+void TextManager::clearAllText() {
+    for (auto& [name, text] : texts_) text.clear();
+}
+
 }  // namespace pellimo

@@ -16,6 +16,8 @@ public:
     void addFile(const std::string& name);
     /// Of a file that was added.
     const std::string& getLoadText(const std::string& name) const { return texts_.at(name); }
+    /// Every file reads as empty afterwards.
+    void clearAllText();
 
 private:
     const Files& files_;

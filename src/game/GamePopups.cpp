@@ -143,6 +143,7 @@ void GamePopups::serveTutorial() {
 }
 
 void GamePopups::_remove() {
+    popupManager._remove();
     for (const auto& popup : popDummy.children()) static_cast<PopUp&>(*popup)._remove();
 }
 

@@ -31,6 +31,7 @@ void StorageErrorPanel::show(const std::string& message, std::optional<Button> b
         stayOnTop_ = main_.platform.display.enterFrame.connect([this] {
             if (!main_.chudanFlg) main_.addChild(panel_);
         });
+        appeared.emit();
     }
     const Rect area{0, 0, double(main_.displayWidth), double(main_.displayHeight)};
     panel_->removeChildren();
@@ -62,7 +63,6 @@ void StorageErrorPanel::addButton(Button button, double y) {
     face.add<Shape>(std::make_shared<Box>(box, kButtonFace));
     face.add<TextField>(style, box).setText(button.label);
 
-    // The pointer registry may not exist yet: the database opens first of all.
     errLastFunc = face.pointer.connect([action = std::move(button.action)](const PointerEvent& event) {
         if (event.type == PointerEvent::Type::Press) action();
     });

@@ -14,11 +14,14 @@ class Main;
 /// run and takes every tap. It is drawn by code, so that it needs nothing from the art to be readable.
 class StorageErrorPanel final : public StorageErrorView {
 public:
-    /// Does not use `main` before the first `show`, and then only its platform, its visible size, its
-    /// suspend flag and its list of children.
+    /// It is shown as early as start-up, so it needs none of the game's managers.
     explicit StorageErrorPanel(Main& main) : main_(main) {}
 
     void show(const std::string& message, std::optional<Button> button) override;
+    bool isShown() const { return panel_ != nullptr; }
+
+    /// For what the panel cannot cover, and so has to leave by itself: the web views.
+    Signal<> appeared;
 
 private:
     double addMessage(const std::string& message);

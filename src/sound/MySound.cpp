@@ -8,7 +8,6 @@
 namespace pellimo {
 namespace {
 
-constexpr double kLoudestVolume = 2.5;
 constexpr int kFadeStepMilliseconds = 100;
 
 }  // namespace
@@ -23,8 +22,9 @@ MySound::MySound(Audio& audio, const Clock& clock, const SoundEntry& entry)
       clock_(clock),
       SoundClass(entry.libraryName()),
       startTime(entry.start),
+      loopStartTime(entry.loopStart),
       loops(std::max(entry.plays, 1)),
-      defVol(std::min(entry.volume, kLoudestVolume)) {}
+      defVol(std::min(entry.volume, VOLME_250)) {}
 
 MySound::~MySound() = default;
 
@@ -34,7 +34,7 @@ void MySound::_play(int fadeMilliseconds) {
         if (fadeMilliseconds > 0)
             fade_ = Fade{.to = defVol, .fadeLen = fadeMilliseconds / kFadeStepMilliseconds};
     }
-    open(startTime);
+    open(loopStartTime > 0 && loop_cnt > 0 ? loopStartTime : startTime);
 }
 
 void MySound::open(double position) {

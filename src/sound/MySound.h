@@ -60,6 +60,7 @@ private:
     const Clock& clock_;
     const std::string_view SoundClass;
     const double startTime;
+    const double loopStartTime;
     const int loops;
     const double defVol;
 

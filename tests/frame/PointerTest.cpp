@@ -107,6 +107,43 @@ TEST_F(Pointer, ADeadObjectGetsNoCallbackAndLosesItsRecord) {
     EXPECT_EQ(captured.use_count(), 1);
 }
 
+TEST_F(Pointer, OnlyItsOwnKindHearsOfARollOverOrOfAReleaseWithoutAPress) {
+    clicks().addEventListenerUP(*square, note("up"));
+    clicks().addEventListenerOver(*square, note("over"));
+    clicks().addEventListener(*holder, note("click"));
+    host->drag(kOff, kOn);
+    EXPECT_EQ(takeLog(), "over up ");
+
+    clicks().setClickFlg(*square, false);
+    tap(*square);
+    EXPECT_EQ(log, "over click ");
+}
+
+TEST_F(Pointer, APressShowsUntilItIsCancelled) {
+    auto& lamp = holder->add<MovieClip>(host->library(), "NoAdPop");
+    lamp.gotoAndStop(1);
+    lamp.addChild(holder->children().front());
+    clicks().removeEventListener(*main);
+    clicks().addEventListener2(lamp, note("click"));
+    clicks().setDefaultMeido(lamp, -0.5);
+    const ColorTransform atRest = lamp.colorTransform();
+    host->press(kOn);
+    EXPECT_EQ(lamp.currentFrame(), 2);
+    EXPECT_NE(lamp.colorTransform(), atRest);
+    EXPECT_TRUE(clicks().is_down(lamp));
+    EXPECT_EQ(clicks().searchUpErrorMC(), nullptr);
+
+    lamp.setX(5000);
+    EXPECT_EQ(clicks().searchUpErrorMC(), &lamp);
+    lamp.setX(0);
+    EXPECT_TRUE(clicks().downCancel(lamp));
+    EXPECT_EQ(lamp.currentFrame(), 1);
+    EXPECT_EQ(lamp.colorTransform(), atRest);
+    host->release(kOn);
+    host->runFrames(2);
+    EXPECT_EQ(log, "");
+}
+
 class Button : public Pointer {
 protected:
     void makeButton(PointerCallback handler) {
@@ -125,11 +162,12 @@ TEST_F(Button, ShrinksWithoutLosingTheFingerAtItsEdge) {
     host->advance(100);
     const Point edge = kOn + Point{48, 48};
     host->press(edge);
-    host->runFrames(2);
+    host->advance(90);
     EXPECT_DOUBLE_EQ(square->scaleX(), -0.9);
     host->release(edge);
     host->runFrames();
     EXPECT_EQ(square->scaleX(), -1);
+    EXPECT_EQ(main->buttonManager->getTimeSa(*square), 90);
 
     host->advance(100);
     host->drag(kOn, kOff);

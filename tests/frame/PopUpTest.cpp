@@ -1,12 +1,17 @@
 #include "frame/DialogPopUp.h"
 #include "frame/PopUpManager.h"
 #include "frame/ProbeScene.h"
+#include "sound/SoundMaster.h"
 
 namespace pellimo {
 namespace {
 
 struct Fading final : PopUp {
     explicit Fading(Main& main) : PopUp(main, "NoAdPop", 0.43, 0.25) {}
+    void toSaizenmen() override { places += "front "; }
+    void call_toHaimen() override { places += "back "; }
+
+    std::string places;
 };
 
 struct Dialog final : DialogPopUp {
@@ -75,6 +80,38 @@ TEST_F(PopUps, OneBehindKeepsItsPressUntilTheFrontOneStartsClosing) {
     step(5);
     EXPECT_EQ(dialog->presses, 1);
     EXPECT_EQ(fading->stat, PopUp::STAT_CLOSED);
+}
+
+TEST_F(PopUps, AQueuedOneWaitsForItsOwnGroupOnly) {
+    struct Apart final : PopUp {
+        explicit Apart(Main& main) : PopUp(main, "NoAdPop") {}
+    };
+    manager->regist<Apart, 1>();
+    manager->openPopUp<Fading>();
+    manager->openYoyaku<Dialog>();
+    manager->openYoyaku<Apart>();
+    step(20);
+    EXPECT_TRUE(manager->isActive_Pop<Apart>());
+    EXPECT_TRUE(manager->isClosed_Pop<Dialog>());
+    EXPECT_TRUE(manager->isExistYoyaku());
+    EXPECT_EQ(fading->places, "front back ");
+
+    fading->_close();
+    EXPECT_FALSE(manager->isActive_Group() || manager->isClosed_Group());
+    step(1);
+    EXPECT_TRUE(manager->isActive_Pop<Dialog>());
+    EXPECT_FALSE(manager->isExistYoyaku());
+}
+
+TEST_F(PopUps, OneMayPauseTheEffectsWhileItIsOpen) {
+    fading->setSeChudan(true);
+    main->soundMaster->playSE("SE_MIZU");
+    manager->openPopUp<Fading>();
+    step(11);
+    EXPECT_TRUE(host->speaker().playing().empty());
+    fading->_close();
+    step(6);
+    EXPECT_EQ(host->speaker().playing().size(), 1u);
 }
 
 TEST_F(PopUps, ADialogPlaysItsTimelineAndClosesByItsButtonEveryTime) {

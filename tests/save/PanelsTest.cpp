@@ -6,8 +6,10 @@
 #include "save/DataIkouPop.h"
 #include "save/MySqlLite.h"
 #include "save/Pro.h"
+#include "save/StorageErrorPanel.h"
+#include "screens/SelectScene.h"
 #include "screens/TitleScene.h"
-#include "support/GameFixture.h"
+#include "support/AdvertFixture.h"
 
 namespace pellimo {
 namespace {
@@ -77,9 +79,10 @@ TEST_F(TransferPopup, ReturnsAtEachStartUntilTheExportIsWithdrawn) {
     start();
     EXPECT_EQ(popup().textField("sousin2_in.send_ok_mc.savekey_txt").text(), savekey);
     press("sousin2_in.contactButton");
-    EXPECT_THAT(host->system().openedUrls,
-                ElementsAre("http://" + main->domain + "/api_v1/toiawase.php?app_name=Pellimo%E3%80%82&qv_user_id=" +
-                            main->so->data["qv_user_id"].toText()));
+    EXPECT_THAT(
+        host->system().openedUrls,
+        ElementsAre("http://" + main->domain + "/api_v1/toiawase.php?app_name=Pellimo%E3%80%82&qv_user_id=" +
+                    main->so->data["qv_user_id"].toText()));
 
     host->http().fail("save_can");
     press("sousin2_in.canBtn");
@@ -135,6 +138,49 @@ TEST_F(StorageErrorPanelTest, CoversTheRunningGameAndRestoresTheBackup) {
     EXPECT_THAT(panel.textField("message").text(), HasSubstr("復旧に成功しました"));
     EXPECT_EQ(panel.find("button"), nullptr);
     EXPECT_TRUE(start().pro->getHintKaihoFlg(3, 1));
+}
+
+/// Advert pages lie above everything that the game draws.
+class PanelsAndAdverts : public AdvertFixture {
+protected:
+    int pagesOnScreen() { return int(std::ranges::count_if(fakes.webViews->living, &FakeWebView::onScreen)); }
+    void deliverPages() {
+        for (FakeWebView* page : std::vector(fakes.webViews->living)) {
+            if (!page->loads.empty()) page->arrive();
+        }
+    }
+};
+
+TEST_F(PanelsAndAdverts, NoPageStaysOrComesOverTheStorageError) {
+    for (const auto device : {DeviceKind::Android, DeviceKind::Ios}) {
+        for (const bool failsAtStart : {true, false}) {
+            bootWithFakes({.device = device});
+            if (failsAtStart) host->files().fakeFreeSpace(0);
+            start();
+            deliverPages();
+            EXPECT_EQ(pagesOnScreen(), failsAtStart ? 0 : 1);
+            main->storageErrorPanel->show("failed", {});
+            EXPECT_EQ(pagesOnScreen(), 0);
+
+            switchTo<SelectScene>();
+            deliverPages();
+            EXPECT_EQ(pagesOnScreen(), 0);
+            ASSERT_TRUE(host->runUntil([&] { return adverts()._is_disp_interAdMC(); }));
+            deliverPages();
+            EXPECT_EQ(pagesOnScreen(), 0);
+            main.reset();
+        }
+    }
+}
+
+TEST_F(PanelsAndAdverts, TheHouseAdvertCanBeClosedOverTheTransferPopup) {
+    launch().so->data["dataikou"] = 1;
+    finishSwitch();
+    deliverPages();
+    ASSERT_EQ(pagesOnScreen(), 1);
+    tap(*main->children().back()->asContainer()->find("ad_waku.close_btn"));
+    EXPECT_EQ(pagesOnScreen(), 0);
+    EXPECT_TRUE(main->dataIkouPop->isShown());
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ TEST_F(SoundEngine, RepeatsFromTheStartPositionAsOftenAsRegistered) {
     EXPECT_THAT(playing(), IsEmpty());
 }
 
+TEST_F(SoundEngine, ATrackWithALoopPointPlaysItsIntroOnce) {
+    engine.addBGM_loop({.name = "BGM_HERO", .start = 28, .loopStart = 5000, .plays = 2});
+    engine.playBGM("BGM_HERO");
+    EXPECT_EQ(last().position, 28);
+    host.advance(600'000);
+    EXPECT_EQ(last().position, 5000);
+}
+
 TEST_F(SoundEngine, AFullCacheStopsTheEffectStartedLongestAgo) {
     engine.cacheSEMax = 2;
     for (const char* name : {"SE_MIZU", "SE_NYAN", "SE_MIZU", "SE_BUTTON"}) {

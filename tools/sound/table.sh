@@ -17,7 +17,9 @@ awk '
   /[.]name = "/ {
     name = field("name")
     library = field("source", name)
-    volume = 20 * log(field("volume", 1)) / log(10)
+    percent = field("volume", "VOLME_100")
+    sub(/^VOLME_/, "", percent)
+    volume = 20 * log(percent / 100) / log(10)
     if (!(library in top) || volume > top[library]) top[library] = volume
     if (name == library) row[name] = field("start", 0) " " (field("plays", 1) != 1) " " volume
   }
