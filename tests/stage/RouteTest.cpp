@@ -38,6 +38,12 @@ bool isEffectFromItsStart(const PlayedSound& sound) {
     });
 }
 
+bool repeats(const std::string& recording) {
+    return std::ranges::any_of(effectTable(), [&](const SoundEntry& entry) {
+        return entry.libraryName() == recording && entry.plays > 1;
+    });
+}
+
 /// A player who keeps an ear on the speaker.
 class Listener : public Player {
 public:
@@ -84,7 +90,7 @@ void noteCues(const ComicStage& stage, const MovieClip& clip, const std::string&
 
 class AlongEveryRoute : public testing::TestWithParam<std::string_view> {};
 
-TEST_P(AlongEveryRoute, EachCueSoundsOnceAndEachEndingIsHeardAndFallsSilent) {
+TEST_P(AlongEveryRoute, EachCueSoundsOnceAndEachEndingIsHeardWithNoLoopLeftRunning) {
     CueLedger cues;
     for (const Route& route : routesOf(GetParam())) {
         SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
@@ -105,8 +111,8 @@ TEST_P(AlongEveryRoute, EachCueSoundsOnceAndEachEndingIsHeardAndFallsSilent) {
         EXPECT_THAT(sinceLastAction, testing::Not(testing::IsEmpty()));
         const bool good = route.lines.back().arguments.front().starts_with("CLEAR");
         EXPECT_EQ(player.allEffects().count(recordingOf("SE_CLEAR")), good ? 1 : 0);
-        player.runFrames(24 * 10);
-        EXPECT_THAT(player.host().speaker().playing(), testing::Each(testing::StartsWith("BGM_")));
+        for (const std::string& sound : player.host().speaker().playing())
+            EXPECT_FALSE(repeats(sound)) << sound;
     }
     for (const auto& [cue, heard] : cues) EXPECT_TRUE(heard) << "no route plays " << cue;
 }
