@@ -15,6 +15,7 @@
 #include "save/DataIkouPop.h"
 #include "save/Pro.h"
 #include "screens/TitleMC.h"
+#include "screens/TitleScene.h"
 #include "stage/ComicStage.h"
 #include "stage/StageRegistry.h"
 
@@ -36,19 +37,32 @@ constexpr std::array<Size, 3> kScreens{{{1080, 1890}, {1170, 2532}, {1536, 2048}
 constexpr auto kOtherButtons =
     std::to_array<std::string_view>({"close", "end.close", "cancel", "save", "allow", "refuse", "close_btn"});
 
+bool startsOffline(std::uint64_t seed) {
+    return seed % 5 == 0;
+}
+
+bool getsNoVideos(std::uint64_t seed) {
+    return seed % 5 == 3;
+}
+
 HeadlessOptions phoneFor(std::uint64_t seed) {
     HeadlessOptions options;
     options.device = seed % 2 == 0 ? DeviceKind::Ios : DeviceKind::Android;
     options.screen = kScreens[seed % kScreens.size()];
     options.seed = seed;
     options.standIns = true;
+    options.equip = [seed](Phone& phone) {
+        auto& http = dynamic_cast<ScriptedHttp&>(phone.platform().http);
+        if (startsOffline(seed)) http.fail("");
+        if (getsNoVideos(seed)) http.answer("get_max.php", "");
+    };
     return options;
 }
 
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, std::string tag)
-    : random_(~seed), tag_(std::move(tag)), player_(phoneFor(seed)) {}
+    : random_(~seed), tag_(std::move(tag)), player_(phoneFor(seed)), serversUpset_(startsOffline(seed)) {}
 
 void Monkey::play(std::int64_t frames) {
     check_.awaitInput();
@@ -77,7 +91,7 @@ void Monkey::romp(std::int64_t frames) {
         {20, &Monkey::suspend},
         {15, &Monkey::suspendWhilePressing},
         {10, &Monkey::upsetTheServers},
-        {2, &Monkey::openTheTransfer},
+        {40, &Monkey::openTheTransfer},
         {10, &Monkey::paint},
     };
     for (const std::int64_t end = now() + frames; now() < end;) actOn(kActs);
@@ -114,9 +128,12 @@ void Monkey::skipAhead() {
     pro.setStageSelectNo(selected);
 }
 
-/// Keeps off everything that would leave the stage, so that only an ending gets it out.
+/// Interrupts the stage but keeps off the menu's ways out of it, so that it takes an ending to get on.
 void Monkey::finishThePlay() {
-    static constexpr Act kActs[] = {{3, &Monkey::tapTheStage}, {3, &Monkey::dropAnItem}, {2, &Monkey::idle}};
+    static constexpr Act kActs[] = {
+        {30, &Monkey::tapTheStage},       {30, &Monkey::dropAnItem}, {20, &Monkey::idle},
+        {8, &Monkey::tapTheStageAndMore}, {1, &Monkey::suspend},
+    };
     const bool inTutorial = player_.main().pro->getTutorialFlg();
     const std::int64_t deadline = now() + kLongestPlay;
     while (playInProgress() && player_.main().pro->getTutorialFlg() == inTutorial) {
@@ -243,15 +260,30 @@ void Monkey::swipe() {
     player_.drag(from, anywhere());
 }
 
-/// Past the host, which would give each of them a frame of its own.
 void Monkey::tapTwiceInAFrame() {
-    Display& display = player_.host().display();
-    for (int taps = 0; taps < 2 && !player_.main().chudanFlg && !check_.phoneCoversTheGame(); ++taps) {
-        const Point point = somethingToTap().value_or(Point{});
-        display.press(point);
-        display.release(point);
-    }
+    tapAtOnce(somethingToTap());
+    tapAtOnce(somethingToTap());
     player_.runFrames();
+}
+
+/// Another target or a button in the same frame, or in one of the next.
+void Monkey::tapTheStageAndMore() {
+    tapAtOnce(pointOnOneOf(targetsOfTheStage()));
+    player_.runFrames(below(3));
+    const GameScene* game = playInProgress();
+    if (!game) return;
+    std::vector<DisplayObject*> targets = targetsOfTheStage();
+    for (const char* button : {"_cameraBtn", "headerMC.menuBtn", "headerMC.soundBtn"})
+        targets.push_back(game->find(button));
+    tapAtOnce(pointOnOneOf(std::move(targets)));
+    player_.runFrames();
+}
+
+/// Past the host, which would give each tap frames of its own.
+void Monkey::tapAtOnce(std::optional<Point> point) {
+    if (!point || player_.main().chudanFlg || check_.phoneCoversTheGame()) return;
+    player_.host().display().press(*point);
+    player_.host().display().release(*point);
 }
 
 /// Holds an item while the stage goes on, and lets it go on a button with a tap straight after.
@@ -308,9 +340,9 @@ void Monkey::mendTheServers() {
     if (std::exchange(serversUpset_, false)) player_.host().http().dropNewestRule();
 }
 
-/// No button leads to it: the game shows it to a save that is on its way to another phone.
+/// No button leads to it: the game shows it over the title to a save that is on its way to another phone.
 void Monkey::openTheTransfer() {
-    if (player_.scene<IFScene>()) player_.main().dataIkouPop->show();
+    if (player_.scene<TitleScene>()) player_.main().dataIkouPop->show();
 }
 
 void Monkey::paint() {
@@ -351,7 +383,7 @@ std::vector<std::string> Monkey::missedStickers() {
     std::vector<std::string> missed;
     for (int stageNo = 1; stageNo <= main._tables->getStageNum(); ++stageNo) {
         const std::string tag(main._tables->getStageTag(stageNo));
-        if (!sights_.contains("STAGE_" + tag)) continue;
+        if (tag_.empty() ? !sights_.contains("STAGE_" + tag) : tag != tag_) continue;
         for (int local = 1; local <= main._tables->getStickerNum(stageNo); ++local) {
             if (!isObtained(main.pro->getStickerStatSelectScene(stageNo, local)))
                 missed.push_back(tag + ' ' + std::to_string(local));

@@ -46,6 +46,7 @@ private:
     void dropAnItem();
     void swipe();
     void tapTwiceInAFrame();
+    void tapTheStageAndMore();
     void tapWhileCarrying();
     void idle();
     void doze();
@@ -56,6 +57,7 @@ private:
     void openTheTransfer();
     void paint();
 
+    void tapAtOnce(std::optional<Point> point);
     void takeNotes();
     std::int64_t now() { return player_.host().frameCount(); }
     int below(int count) { return int(random_.next() * count); }
@@ -71,7 +73,7 @@ private:
     std::string tag_;
     Player player_;
     StuckCheck check_{player_};
-    bool serversUpset_ = false;
+    bool serversUpset_;
     /// The last stage whose clear was recorded unplayed.
     int skipped_ = 0;
     std::vector<std::string> inSight_;
