@@ -92,6 +92,14 @@ TEST_F(SelectTest, OneTapSelectsAndASecondStarts) {
     EXPECT_EQ(launch().pro->getLastStageNo(), 4);
 }
 
+TEST_F(SelectTest, OnlyAStageThatHasBeenBuiltAsksToBeStarted) {
+    open();
+    EXPECT_TRUE(frame(1).clip("_titleMC._playMC").visible());
+    EXPECT_FALSE(frame(1).clip("_titleMC._notYetMC").visible());
+    EXPECT_FALSE(frame(30).clip("_titleMC._playMC").visible());
+    EXPECT_TRUE(frame(30).clip("_titleMC._notYetMC").visible());
+}
+
 TEST_F(SelectTest, AMoveDoesNotSwallowAPressThatStillWaits) {
     switchTo<SelectScene>();
     host->press(middleOf(2));

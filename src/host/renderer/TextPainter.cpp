@@ -35,6 +35,16 @@ PangoContext* textContext() {
     return context.get();
 }
 
+/// Just past the space, line end or punctuation that closes the phrase.
+std::size_t endOfPhrase(std::string_view letters, std::size_t start) {
+    std::size_t end = letters.size();
+    for (const std::string_view mark : {" ", "\n", "、", "。"}) {
+        if (const auto found = letters.find(mark, start); found != std::string_view::npos)
+            end = std::min(end, found + mark.size());
+    }
+    return end;
+}
+
 /// A text broken into lines at some share of its size.
 class Paragraph {
 public:
@@ -61,6 +71,7 @@ public:
             mark->end_index = size->end_index;
             pango_attr_list_insert(attributes.get(), mark);
         }
+        keepPhrasesWhole(letters, attributes.get());
         constexpr std::array kAlignments{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
         pango_layout_set_text(layout_.get(), letters.c_str(), -1);
         pango_layout_set_attributes(layout_.get(), attributes.get());
@@ -104,6 +115,21 @@ private:
 
     PangoAttribute* sizeAttribute(double size) const {
         return pango_attr_size_new_absolute(pango_units_from_double(size * shrink_));
+    }
+
+    /// Japanese may break between any two letters, but where it is written with spaces, as for children, a
+    /// break inside a phrase is hard to read. Only a phrase too long for a line is still broken.
+    void keepPhrasesWhole(const std::string& letters, PangoAttrList* attributes) const {
+        if (letters.find(' ') == std::string::npos) return;
+        for (std::size_t start = 0, end = 0; start < letters.size(); start = end) {
+            end = endOfPhrase(letters, start);
+            const auto length = g_utf8_strlen(letters.data() + start, gssize(end - start));
+            if (double(length) * size() > text_.box.width) continue;
+            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+            whole->start_index = unsigned(start);
+            whole->end_index = unsigned(end);
+            pango_attr_list_insert(attributes, whole);
+        }
     }
 
     Color colorAt(int index) const {

@@ -1,5 +1,7 @@
 #include "host/renderer/Renderer.h"
 
+#include "host/renderer/TextPainter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -125,6 +127,15 @@ TEST_F(RendererTest, JapaneseWrapsWithoutSpacesAndShrinksRatherThanOverflow) {
     const std::string before = look();
     field.setText("あいうえおかきくけこさしすせん");
     EXPECT_NE(look(), before);
+}
+
+TEST_F(RendererTest, JapaneseWithSpacesBreaksBetweenPhrasesUnlessOneIsTooLong) {
+    TextField field({.size = 20, .leading = 1}, {0, 0, 110, 100});
+    field.setText("あいう えおか きくけ");
+    EXPECT_NEAR(art.library.textHeight(field.layout()), 60, 1) << "two lines, if broken anywhere";
+    field.setText("あ いうえおかきく");
+    EXPECT_NEAR(art.library.textHeight(field.layout()), 40, 1);
+    EXPECT_LE(measureTextWidth(field.layout()), 110);
 }
 
 }  // namespace
