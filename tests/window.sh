@@ -22,8 +22,8 @@ trap clean_up EXIT
 trap 'exit 1' INT TERM
 
 fail() {
-    echo "$1" >&2
     tail "$folder"/*.log >&2
+    echo "$1" >&2
     exit 1
 }
 
