@@ -32,7 +32,7 @@ repeat_until() {
     until $1; do
         ((SECONDS < patience)) || fail "gave up waiting for $1"
         [[ -z ${game_pid:-} || $1 == game_ended ]] || ! game_ended || fail "the game ended by itself"
-        "${@:2}"
+        "${@:2}" || true
     done
 }
 
