@@ -15,15 +15,6 @@ bool hasEdgeOnAxis(const Rect& box) {
     return box.x == 0 || box.y == 0 || box.right() == 0 || box.bottom() == 0;
 }
 
-Rect paintedArea(const CairoGraphic& graphic) {
-    const std::unique_ptr<cairo_surface_t, DestroyWith<cairo_surface_destroy>> recording(
-        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
-    graphic.paint(CairoContext(cairo_create(recording.get())).get());
-    Rect area;
-    cairo_recording_surface_ink_extents(recording.get(), &area.x, &area.y, &area.width, &area.height);
-    return area.roundedOut();
-}
-
 }  // namespace
 
 auto SvgDrawing::parse(const Rect& viewBox) const {
@@ -41,19 +32,32 @@ auto SvgDrawing::parse(const Rect& viewBox) const {
 }
 
 Rect SvgDrawing::bounds() const {
-    if (!bounds_) {
-        const RsvgRectangle unit{0, 0, 1, 1};
-        RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(parse({0, 0, 1, 1}).get(), nullptr, &unit, &ink, nullptr, nullptr);
-        bounds_ = Rect{ink.x, ink.y, ink.width, ink.height}.roundedOut();
-        // The library counts the empty fill of a straight line as ink at the origin.
-        if (hasEdgeOnAxis(*bounds_)) bounds_ = bounds_->intersected(paintedArea(*this));
-    }
-    return *bounds_;
+    std::call_once(measured_, [this] { bounds_ = measure(); });
+    return bounds_;
+}
+
+Rect SvgDrawing::measure() const {
+    const RsvgRectangle unit{0, 0, 1, 1};
+    RsvgRectangle ink{};
+    rsvg_handle_get_geometry_for_layer(parse({0, 0, 1, 1}).get(), nullptr, &unit, &ink, nullptr, nullptr);
+    const Rect box = Rect{ink.x, ink.y, ink.width, ink.height}.roundedOut();
+    // The library counts the empty fill of a straight line as ink at the origin.
+    if (!hasEdgeOnAxis(box)) return box;
+
+    const std::unique_ptr<cairo_surface_t, DestroyWith<cairo_surface_destroy>> recording(
+        cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+    paintWithin(CairoContext(cairo_create(recording.get())).get(), box);
+    Rect painted;
+    cairo_recording_surface_ink_extents(recording.get(), &painted.x, &painted.y, &painted.width,
+                                        &painted.height);
+    return box.intersected(painted.roundedOut());
 }
 
 void SvgDrawing::paint(cairo_t* cairo) const {
-    const Rect box = bounds();
+    paintWithin(cairo, bounds());
+}
+
+void SvgDrawing::paintWithin(cairo_t* cairo, const Rect& box) const {
     if (box.empty()) return;
     const RsvgRectangle viewport{box.x, box.y, box.width, box.height};
     rsvg_handle_render_document(parse(box).get(), cairo, &viewport, nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,11 +21,14 @@ public:
 
 private:
     auto parse(const Rect& viewBox) const;
+    Rect measure() const;
+    void paintWithin(cairo_t* cairo, const Rect& box) const;
 
     std::string elements_;
     std::string file_;
     int line_;
-    mutable std::optional<Rect> bounds_;
+    mutable std::once_flag measured_;
+    mutable Rect bounds_;
     /// A coarse map of where there is paint, row by row; made at the first touch.
     mutable std::vector<bool> inked_;
 };

@@ -52,8 +52,14 @@ Image::Image(int width, int height, Use use)
 }
 
 const std::uint32_t* Image::pixels() const {
-    cairo_surface_flush(surface());
+    // Cairo paints an image at once, so there is nothing to flush; and that would be a write.
     return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface()));
+}
+
+Image Image::view() {
+    return Image(cairo_image_surface_create_for_data(cairo_image_surface_get_data(surface()),
+                                                     CAIRO_FORMAT_ARGB32, width(), height(),
+                                                     cairo_image_surface_get_stride(surface())));
 }
 
 std::string Image::toPng() const {

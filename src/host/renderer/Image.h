@@ -47,6 +47,9 @@ public:
         cairo_surface_mark_dirty(surface());
     }
 
+    /// The same pixels behind a surface of their own, for another thread. It must not outlive this image.
+    Image view();
+
     cairo_surface_t* surface() const { return surface_.get(); }
     CairoContext context() const { return CairoContext(cairo_create(surface())); }
 
@@ -56,6 +59,8 @@ public:
     void savePng(const std::filesystem::path& file) const;
 
 private:
+    explicit Image(cairo_surface_t* surface) : surface_(surface) {}
+
     std::unique_ptr<cairo_surface_t, DestroyWith<cairo_surface_destroy>> surface_;
 };
 

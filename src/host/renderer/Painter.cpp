@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/renderer/CairoGraphic.h"
+#include "host/renderer/Parallel.h"
 #include "host/renderer/PixelEffects.h"
 #include "host/renderer/TextPainter.h"
 #include "platform/display/TextField.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr double kBleed = 2;
 /// Looking for what a graphic hides pays only when it covers so many pixels.
 constexpr double kSmallestCover = 30e3;
+/// Areas are painted in strips that fit the processor's cache, layers for fading groups included.
+constexpr double kStripHeight = 96;
+/// Less than this is painted sooner than threads are started.
+constexpr double kPixelsWorthThreads = 900e3;
 constexpr double kMostRasterPixels = 10e6;
 constexpr double kLongestRasterSide = 16000;
 
@@ -131,8 +136,45 @@ CairoContext Painter::Target::context() const {
     return cairo;
 }
 
-void Painter::paint(Image& image, const Scene& scene, const Rect& area) {
-    paintItems({image, {}, area, std::numeric_limits<double>::infinity()}, scene, 0, scene.size());
+void Painter::paint(Image& image, const Scene& scene, const std::vector<Rect>& areas) {
+    rasteriseMissing(scene, areas);
+    std::vector<Rect> strips;
+    double pixels = 0;
+    for (const Rect& area : areas) {
+        pixels += pixelsIn(area);
+        for (double top = area.y; top < area.bottom(); top += kStripHeight)
+            strips.push_back(area.intersected({area.x, top, area.width, kStripHeight}));
+    }
+    const auto paintStrip = [&](const Rect& strip) {
+        Image view = image.view();
+        const Target target{view, {}, strip, std::numeric_limits<double>::infinity()};
+        // A new context paints black.
+        cairo_paint(target.context().get());
+        paintItems(target, scene, 0, scene.size());
+    };
+    pixels < kPixelsWorthThreads ? void(std::ranges::for_each(strips, paintStrip))
+                                 : inParallel(strips, paintStrip);
+}
+
+/// A new screen or popup brings many graphics at once; made side by side, they cost little more than the
+/// largest.
+void Painter::rasteriseMissing(const Scene& scene, const std::vector<Rect>& areas) {
+    std::vector<std::pair<GraphicPtr, double>> missing;
+    for (std::size_t i = 0; i < scene.size();) {
+        const GraphicPtr& graphic = scene.item(i).graphic;
+        const bool wanted =
+            std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(scene.reach(i)); });
+        if (wanted && graphic && !plainRectangle(*graphic, scene.matrix(i))) {
+            const std::pair job(graphic, rasterScale(*graphic, scene.matrix(i)));
+            if (!cache_.has(*graphic, job.second) && std::ranges::find(missing, job) == missing.end())
+                missing.push_back(job);
+        }
+        i = wanted ? i + 1 : scene.next(i);
+    }
+    std::ranges::sort(missing, std::greater(), [](const auto& job) {
+        return pixelsIn(job.first->bounds()) * job.second * job.second;
+    });
+    inParallel(missing, [this](const auto& job) { raster(job.first, job.second); });
 }
 
 void Painter::paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& matrix) {
@@ -259,20 +301,19 @@ double Painter::rasterScale(const Graphic& graphic, const Matrix& matrix) const 
 }
 
 std::shared_ptr<const Raster> Painter::raster(const GraphicPtr& graphic, double scale) {
-    if (auto cached = cache_.find(*graphic, scale)) return cached;
-
     const Rect pixels = Matrix::scaling(scale, scale).apply(graphic->bounds()).roundedOut().grown(1);
-    const Matrix toPixels{scale, 0, 0, scale, -pixels.x, -pixels.y};
-    cache_.makeRoom(std::size_t(pixelsIn(pixels)) * sizeof(std::uint32_t));
-    Image image(int(pixels.width), int(pixels.height));
-    if (const auto* bitmap = dynamic_cast<const BitmapData*>(graphic.get())) {
-        paintBitmap(image, *bitmap, toPixels);
-    } else {
-        paintOutlines(image.context().get(), *graphic, toPixels);
-    }
-    auto made = std::make_shared<const Raster>(std::move(image), toPixels.inverted());
-    cache_.keep(graphic, scale, made);
-    return made;
+    // The cache keeps this function, which must not keep the graphic alive.
+    const auto make = [this, source = graphic.get(), scale, pixels] {
+        const Matrix toPixels{scale, 0, 0, scale, -pixels.x, -pixels.y};
+        Image image(int(pixels.width), int(pixels.height));
+        if (const auto* bitmap = dynamic_cast<const BitmapData*>(source)) {
+            paintBitmap(image, *bitmap, toPixels);
+        } else {
+            paintOutlines(image.context().get(), *source, toPixels);
+        }
+        return std::make_shared<const Raster>(std::move(image), toPixels.inverted());
+    };
+    return cache_.obtain(graphic, scale, std::size_t(pixelsIn(pixels)) * sizeof(std::uint32_t), make);
 }
 
 }  // namespace pellimo

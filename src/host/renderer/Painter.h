@@ -41,8 +41,9 @@ public:
     void setPixelsPerUnit(double pixels);
     /// A frame with this list has been painted.
     void endFrame(const DrawList& list) { cache_.age(list); }
-    /// Paints over what the image holds within `area`, whose edges are whole pixels.
-    void paint(Image& image, const Scene& scene, const Rect& area);
+    /// Paints the scene over black within `areas`, whose edges are whole pixels and which do not overlap.
+    /// Much work is shared between threads, all of which have ended on return.
+    void paint(Image& image, const Scene& scene, const std::vector<Rect>& areas);
     void paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& matrix);
 
 private:
@@ -61,6 +62,7 @@ private:
         CairoContext context() const;
     };
 
+    void rasteriseMissing(const Scene& scene, const std::vector<Rect>& areas);
     void paintItems(const Target& target, const Scene& scene, std::size_t first, std::size_t end);
     void paintItem(const Target& target, const Scene& scene, std::size_t index);
     Rect hiddenBy(const Target& target, const Scene& scene, std::size_t index);

@@ -1,37 +1,56 @@
 #include "host/renderer/RasterCache.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace pellimo {
+namespace {
 
-std::shared_ptr<const Raster> RasterCache::find(const Graphic& graphic, double scale) {
-    const auto found = entries_.find({graphic.id(), scale});
-    if (found == entries_.end()) return nullptr;
-    found->second.lastUse = ++uses_;
-    found->second.framesUnseen = 0;
-    return found->second.raster;
+constexpr int kFramesKeptUnseen = 120;
+/// So many bytes going at once mean that a screen has gone.
+constexpr std::size_t kBytesOfAScreen = std::size_t{2} << 20;
+
+}  // namespace
+
+bool RasterCache::has(const Graphic& graphic, double scale) const {
+    const std::lock_guard lock(mutex_);
+    return entries_.contains({graphic.id(), scale});
 }
 
-void RasterCache::makeRoom(std::size_t size) {
-    if (size > budget_) return;
+RasterCache::RasterPtr RasterCache::obtain(const GraphicPtr& graphic, double scale, std::size_t bytes,
+                                           const std::function<RasterPtr()>& make) {
+    if (bytes > budget_) return make();
+    std::unique_lock lock(mutex_);
+    auto entry = entries_.find({graphic->id(), scale});
+    if (entry == entries_.end()) {
+        makeRoom(bytes);
+        // Deferred: whoever first asks for the result makes it, outside the lock.
+        entry = entries_
+                    .emplace(std::pair(graphic->id(), scale),
+                             Entry{std::async(std::launch::deferred, make), bytes, graphic, 0})
+                    .first;
+        bytes_ += bytes;
+    }
+    entry->second.lastUse = ++uses_;
+    entry->second.framesUnseen = 0;
+    const std::shared_future<RasterPtr> raster = entry->second.raster;
+    lock.unlock();
+    return raster.get();
+}
+
+void RasterCache::makeRoom(std::size_t bytes) {
+    if (bytes_ + bytes <= budget_) return;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         entry = entry->second.graphic.expired() ? drop(entry) : std::next(entry);
     }
-    while (bytes_ + size > budget_) {
+    while (bytes_ + bytes > budget_) {
         drop(std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastUse; }));
     }
 }
 
-void RasterCache::keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster) {
-    const std::size_t size = raster->image().byteCount();
-    if (size > budget_) return;
-    makeRoom(size);
-    if (entries_.emplace(std::pair(graphic->id(), scale), Entry{std::move(raster), graphic, ++uses_}).second)
-        bytes_ += size;
-}
-
 void RasterCache::age(const DrawList& shown) {
-    constexpr int kFramesKeptUnseen = 120;
+    const std::lock_guard lock(mutex_);
     for (const DrawList::Item& item : shown.items()) {
         if (!item.graphic) continue;
         const std::uint64_t id = item.graphic->id();
@@ -40,18 +59,24 @@ void RasterCache::age(const DrawList& shown) {
             entry->second.framesUnseen = 0;
         }
     }
+    const std::size_t before = bytes_;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
-        entry = ++entry->second.framesUnseen > kFramesKeptUnseen ? drop(entry) : std::next(entry);
+        const bool stale =
+            ++entry->second.framesUnseen > kFramesKeptUnseen || entry->second.graphic.expired();
+        entry = stale ? drop(entry) : std::next(entry);
     }
+    // Painting it has left holes in the heap, which the allocator would otherwise keep.
+    if (before - bytes_ >= kBytesOfAScreen) malloc_trim(0);
 }
 
 void RasterCache::clear() {
+    const std::lock_guard lock(mutex_);
     entries_.clear();
     bytes_ = 0;
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {
-    bytes_ -= entry->second.raster->image().byteCount();
+    bytes_ -= entry->second.bytes;
     return entries_.erase(entry);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <map>
+#include <mutex>
 
 #include "host/renderer/Raster.h"
 #include "platform/display/DrawList.h"
@@ -8,14 +11,18 @@
 namespace pellimo {
 
 /// Keeps rasters within a budget of bytes; those of dead graphics go first, then the longest unused.
+/// Several threads may use it at once.
 class RasterCache {
 public:
+    using RasterPtr = std::shared_ptr<const Raster>;
+
     explicit RasterCache(std::size_t budget) : budget_(budget) {}
 
-    std::shared_ptr<const Raster> find(const Graphic& graphic, double scale);
-    /// Frees so much of the budget; doing it before a raster is made keeps the peak of memory down.
-    void makeRoom(std::size_t size);
-    void keep(const GraphicPtr& graphic, double scale, std::shared_ptr<const Raster> raster);
+    bool has(const Graphic& graphic, double scale) const;
+    /// The kept raster, or else what `make` gives, which is `bytes` large. Room is made beforehand, to keep
+    /// the peak of memory down, and a second thread that wants the same raster waits for the first.
+    RasterPtr obtain(const GraphicPtr& graphic, double scale, std::size_t bytes,
+                     const std::function<RasterPtr()>& make);
     /// Once a frame: drops the rasters of graphics that have not been on the list for some seconds, so that
     /// memory follows what is on screen rather than all that has been.
     void age(const DrawList& shown);
@@ -23,15 +30,18 @@ public:
 
 private:
     struct Entry {
-        std::shared_ptr<const Raster> raster;
+        std::shared_future<RasterPtr> raster;
+        std::size_t bytes;
         std::weak_ptr<const Graphic> graphic;
         std::uint64_t lastUse;
         int framesUnseen = 0;
     };
     using Entries = std::map<std::pair<std::uint64_t, double>, Entry>;
 
+    void makeRoom(std::size_t bytes);
     Entries::iterator drop(Entries::iterator entry);
 
+    mutable std::mutex mutex_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;

@@ -17,9 +17,6 @@ struct Renderer::Footprint {
 
 namespace {
 
-/// Large areas are painted in strips that fit the processor's cache, layers for fading groups included.
-constexpr double kStripHeight = 96;
-
 using Footprints = std::vector<Renderer::Footprint>;
 
 std::uint64_t mix(std::uint64_t digest, std::initializer_list<double> values) {
@@ -103,12 +100,6 @@ std::vector<Rect> damageBetween(const Footprints& before, const Footprints& now)
     return damage;
 }
 
-void blacken(Image& image, const Rect& area) {
-    const CairoContext cairo = image.context();
-    cairo_rectangle(cairo.get(), area.x, area.y, area.width, area.height);
-    cairo_fill(cairo.get());
-}
-
 }  // namespace
 
 Renderer::Renderer(std::size_t cacheBytes) : painter_(std::make_unique<Painter>(cacheBytes)) {}
@@ -134,13 +125,7 @@ std::vector<Rect> Renderer::render(const DrawList& list) {
     const auto damage =
         std::exchange(stale_, false) ? std::vector{image_.bounds()} : damageBetween(shown_, footprints);
     shown_ = std::move(footprints);
-    for (const Rect& area : damage) {
-        for (double top = area.y; top < area.bottom(); top += kStripHeight) {
-            const Rect strip = area.intersected({area.x, top, area.width, kStripHeight});
-            blacken(image_, strip);
-            painter_->paint(image_, scene, strip);
-        }
-    }
+    painter_->paint(image_, scene, damage);
     painter_->endFrame(list);
     return damage;
 }

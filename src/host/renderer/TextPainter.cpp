@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "host/renderer/Image.h"
 #include "platform/display/TextField.h"
@@ -44,6 +45,9 @@ std::size_t endOfPhrase(std::string_view letters, std::size_t start) {
     }
     return end;
 }
+
+/// Pango's objects serve one thread at a time.
+std::mutex pangoMutex;
 
 /// A text broken into lines at some share of its size.
 class Paragraph {
@@ -169,6 +173,7 @@ private:
         cairo_fill(cairo);
     }
 
+    const std::lock_guard<std::mutex> lock_{pangoMutex};
     const TextGraphic& text_;
     double shrink_;
     GObjectPtr<PangoLayout> layout_;

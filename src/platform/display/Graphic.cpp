@@ -1,9 +1,11 @@
 #include "platform/display/Graphic.h"
 
+#include <atomic>
+
 namespace pellimo {
 
 Graphic::Graphic() {
-    static std::uint64_t lastId = 0;
+    static std::atomic<std::uint64_t> lastId = 0;
     id_ = ++lastId;
 }
 

@@ -50,7 +50,8 @@ protected:
 };
 
 TEST_F(RendererTest, RepaintingInPartsGivesTheSamePixelsAsRepaintingAll) {
-    for (const double scale : {0.83, 1.6875}) {
+    // At the last, a whole repaint is shared between threads.
+    for (const double scale : {0.83, 1.6875, 3.3}) {
         const auto scene = art.library.create("Busy");
         double repainted = 0;
         for (int frame = 1; frame <= 35; ++frame) {
