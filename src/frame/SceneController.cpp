@@ -23,6 +23,8 @@ namespace {
 
 /// How long the cover announces an interstitial before it starts.
 constexpr double kAdvertNoticeSeconds = 0.4;
+/// A machine that never reaches the frame rate plays slowly, rather than staying behind the cover for ever.
+constexpr Milliseconds kLongestGateWait = 10'000;
 
 }  // namespace
 
@@ -57,6 +59,7 @@ void SceneController::beginSwitch() {
     main.adManager->_stop_jishaWall();
     main.adManager->_stop_interAdMC();
 
+    gateDeadline_ = main.platform.clock.sinceStart() + kLongestGateWait;
     startGate();
     if (!switchStep_) switchStep_ = main.platform.display.enterFrame.connect([this] { switchStep(); });
     main.addChild(loading).close(showInterFlg);
@@ -124,7 +127,8 @@ void SceneController::startGate() {
 
 void SceneController::testGate() {
     if (fpsCnt < int(main.fps * use_fps_ok_sec) * use_fps_ok_per) return;
-    if (main.platform.clock.sinceStart() - fpsCheckTime <= 1000 * use_fps_ok_sec) {
+    const Milliseconds now = main.platform.clock.sinceStart();
+    if (now - fpsCheckTime <= 1000 * use_fps_ok_sec || now >= gateDeadline_) {
         fps_ok_flg = true;
     } else {
         startGate();

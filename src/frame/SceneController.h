@@ -41,7 +41,7 @@ public:
     void toScene(SceneClass next);
 
     /// The frame-rate gate: a switch ends only once this percentage of the nominal frames has come within
-    /// this many seconds. The one-time values serve the next switch only.
+    /// this many seconds, or after ten seconds. The one-time values serve the next switch only.
     void set_fps_ok_per(double percent = 80) { def_fps_ok_per = percent / 100; }
     void set_fps_ok_sec(double seconds = 0.5) { def_fps_ok_sec = seconds; }
     void onetime_set_fps_ok_per(double percent = 80) { onetime_fps_ok_per = percent / 100; }
@@ -108,6 +108,7 @@ private:
     int inter_hairu_cnt = 0;
 
     int fpsCnt = 0;
+    Milliseconds gateDeadline_ = 0;
     Milliseconds fpsCheckTime = 0;
     bool fps_ok_flg = false;
     double def_fps_ok_per = 0.8;

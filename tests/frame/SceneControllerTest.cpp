@@ -49,10 +49,17 @@ TEST_F(SceneSwitch, ASecondRequestReplacesTheFirst) {
 TEST_F(SceneSwitch, WaitsUntilTheDeviceKeepsUp) {
     host->display().setFrameRate(15);
     scenes().toScene<SceneB>();
-    host->runFrames(200);
+    host->runFrames(100);
     EXPECT_FALSE(scenes().started());
     host->display().setFrameRate(24);
     host->runFrames(45);
+    EXPECT_TRUE(scenes().started());
+}
+
+TEST_F(SceneSwitch, ADeviceThatNeverKeepsUpIsLetThroughInTheEnd) {
+    host->display().setFrameRate(15);
+    scenes().toScene<SceneB>();
+    host->runFrames(300);
     EXPECT_TRUE(scenes().started());
 }
 
