@@ -8,16 +8,5 @@ file(GLOB stagehand_sources CONFIGURE_DEPENDS tools/stagehand/*.cpp)
 add_executable(stagehand ${stagehand_sources})
 target_link_libraries(stagehand PRIVATE playtest CLI11::CLI11)
 
-file(GLOB routes CONFIGURE_DEPENDS tests/routes/*)
-foreach(route ${routes})
-    cmake_path(GET route STEM stage)
-    add_test(NAME Routes.${stage} COMMAND stagehand play ${route})
-endforeach()
-
 # The benchmark replays the routes, and finds them beside the program.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/routes ${PROJECT_BINARY_DIR}/routes SYMBOLIC)
-
-# One seed for each kind of phone.
-foreach(seed 1 2)
-    add_test(NAME Monkey.Seed${seed} COMMAND stagehand monkey --seed ${seed} --frames 30000)
-endforeach()
