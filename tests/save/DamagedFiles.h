@@ -35,7 +35,9 @@ inline std::vector<DamagedFile> damagedCopiesOf(const std::string& save) {
         {"a page of zeros", std::string(save).replace(2 * kPage, kPage, kPage, '\0')},
         {"a column missing", altered(save, "ALTER TABLE etc_data_nupo DROP COLUMN type")},
         {"another app's table", altered(save, "ALTER TABLE etc_data_nupo RENAME TO scores")},
-        {"a trigger", altered(save, "CREATE TRIGGER wipe AFTER INSERT ON etc_data_nupo BEGIN DELETE FROM etc_data_nupo; END")},
+        {"a trigger",
+         altered(save,
+                 "CREATE TRIGGER wipe AFTER INSERT ON etc_data_nupo BEGIN DELETE FROM etc_data_nupo; END")},
         {"a write-ahead log", altered(save, "PRAGMA journal_mode = WAL")},
     };
 }

@@ -2,7 +2,8 @@
 
 namespace pellimo {
 
-FaultyDisk::FaultyDisk(FaultyFiles& files) : files_(files), real_(sqlite3_vfs_find(nullptr)), vfs_{*real_, this} {
+FaultyDisk::FaultyDisk(FaultyFiles& files)
+    : files_(files), real_(sqlite3_vfs_find(nullptr)), vfs_{*real_, this} {
     files_.onWrite = [this](const Files::Path&) { return mayWrite(); };
     vfs_.zName = "faulty";
     vfs_.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {

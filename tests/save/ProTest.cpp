@@ -44,7 +44,8 @@ protected:
     /// One digit for each of the first eight stages.
     std::string stages() {
         std::string digits;
-        for (int stageNo = 1; stageNo <= 8; ++stageNo) digits += std::to_string(int(pro().checkStageStat(stageNo)));
+        for (int stageNo = 1; stageNo <= 8; ++stageNo)
+            digits += std::to_string(int(pro().checkStageStat(stageNo)));
         return digits;
     }
 
@@ -131,9 +132,11 @@ TEST_F(Progress, TheReviewIsAskedAtFiveAndEightClearsAndTheNoticeOnceAtThirty) {
 
 TEST_F(Progress, GarbledArraysReadAsZerosAndTheGameStaysPlayable) {
     using Array = SaveValue::Array;
-    const SaveValue kGarbled[] = {nullptr, "text", Array(), Array{"", "x", -1, 77, 1e300}, Array{"", Array{"", 55}, Array()}};
+    const SaveValue kGarbled[] = {nullptr, "text", Array(), Array{"", "x", -1, 77, 1e300},
+                                  Array{"", Array{"", 55}, Array()}};
     for (const auto& garbled : kGarbled) {
-        for (const char* key : {"stageStatArr", "hintKaihoArr", "stickerKaihoArr"}) main->so->data[key] = garbled;
+        for (const char* key : {"stageStatArr", "hintKaihoArr", "stickerKaihoArr"})
+            main->so->data[key] = garbled;
         main->so->data["lastStageNo"] = 999;
         main->so->flush();
         launch();

@@ -15,7 +15,8 @@ void expectEnding(SaveBench& bench, Ending ending) {
     const auto backupBefore = bench.host.files().read(bench.backup);
     bench.start();
     if (ending != Ending::RecoversUnasked) {
-        EXPECT_THAT(bench.panel.message, HasSubstr("エラーコード：1　\tセーブデータの読み込みに失敗しました。"));
+        EXPECT_THAT(bench.panel.message,
+                    HasSubstr("エラーコード：1　\tセーブデータの読み込みに失敗しました。"));
         ASSERT_TRUE(bench.panel.button);
         EXPECT_EQ(bench.panel.button->label, "バックアップデータを使う");
         bench.play("unsaved");
@@ -25,8 +26,8 @@ void expectEnding(SaveBench& bench, Ending ending) {
 
         bench.panel.press();
         EXPECT_FALSE(bench.panel.button);
-        EXPECT_EQ(bench.panel.message,
-                  ending == Ending::RestoreFails ? StorageMessages::kRestoreFailed : StorageMessages::kRestored);
+        EXPECT_EQ(bench.panel.message, ending == Ending::RestoreFails ? StorageMessages::kRestoreFailed
+                                                                      : StorageMessages::kRestored);
         bench.start();
     }
     EXPECT_EQ(bench.mark(), ending == Ending::RestoreFails ? "none" : "old");
@@ -118,7 +119,8 @@ TEST(Opening, NeedsFiftyMillionFreeBytes) {
     bench.host.files().fakeFreeSpace(49'999'999);
     bench.start().data["op"] = 1;
     bench.so().flush();
-    EXPECT_EQ(bench.panel.message, "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：49,999,999 byte");
+    EXPECT_EQ(bench.panel.message,
+              "空き容量が不足しています。<br>50MB 以上の空き容量が必要です<br>残容量：49,999,999 byte");
     EXPECT_FALSE(exists(bench.live));
 
     bench.host.files().fakeFreeSpace(50'000'000);

@@ -11,7 +11,9 @@ namespace {
 constexpr int kKeyCount = 6;
 constexpr std::size_t kFillerLength = 1500;
 
-std::string keyName(int number) { return "key" + std::to_string(number); }
+std::string keyName(int number) {
+    return "key" + std::to_string(number);
+}
 
 }  // namespace
 
@@ -20,7 +22,8 @@ SaveBench::SaveBench(const HeadlessOptions& options) : host(options) {}
 MySqlLite& SaveBench::start() {
     quit();
     panel = {};
-    stores = std::make_unique<SaveStores>(host.platform(), panel, AppServer{host.platform().settings.text("domain"), kAppId});
+    stores = std::make_unique<SaveStores>(host.platform(), panel,
+                                          AppServer{host.platform().settings.text("domain"), kAppId});
     return so();
 }
 
@@ -46,7 +49,9 @@ std::string SaveBench::leaveSave(const std::string& mark) {
     return read(live);
 }
 
-void SaveBench::put(const Files::Path& file, std::string_view bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+void SaveBench::put(const Files::Path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
 
 void SaveBench::setLiveFileAge(int secondsAfterBackup) {
     last_write_time(live, last_write_time(backup) + std::chrono::seconds(secondsAfterBackup));
@@ -54,9 +59,10 @@ void SaveBench::setLiveFileAge(int secondsAfterBackup) {
 
 void SaveBench::offerDownload(std::string_view bytes) {
     host.http().answer("ikou_ver2/", "res_stat=ok");
-    host.http().answer(
-        "save_get.php",
-        encodeForm({{"res_stat", "ok"}, {"savekey", kSavekey}, {"rand_id", "ID34"}, {"jsonStr", encodeBase64(bytes)}}));
+    host.http().answer("save_get.php", encodeForm({{"res_stat", "ok"},
+                                                   {"savekey", kSavekey},
+                                                   {"rand_id", "ID34"},
+                                                   {"jsonStr", encodeBase64(bytes)}}));
 }
 
 bool SaveBench::importSave(const std::string& savekey, const std::string& id) {

@@ -6,7 +6,9 @@ namespace {
 
 using Array = SaveValue::Array;
 
-SaveValue list(Array elements) { return elements; }
+SaveValue list(Array elements) {
+    return elements;
+}
 
 TEST(Store, WritesEachKindOfValueAsTextAndReadsItBack) {
     struct Case {
@@ -22,8 +24,10 @@ TEST(Store, WritesEachKindOfValueAsTextAndReadsItBack) {
         {"", "", "P", ""},
         {"ぼく'); DROP TABLE x;--", "ぼく'); DROP TABLE x;--", "P", "ぼく'); DROP TABLE x;--"},
         {Array(), "", "A", Array()},
-        {list({{}, 1, false, nullptr, "undefined"}), "\n1\nfalse\nnull\n\n", "A", list({"", "1", false, "null", ""})},
-        {list({7, list({{}, 1, list({2, 3})})}), "7\n\t1\t2,3\t\n", "AA", list({Array(), list({"", "1", "2,3"})})},
+        {list({{}, 1, false, nullptr, "undefined"}), "\n1\nfalse\nnull\n\n", "A",
+         list({"", "1", false, "null", ""})},
+        {list({7, list({{}, 1, list({2, 3})})}), "7\n\t1\t2,3\t\n", "AA",
+         list({Array(), list({"", "1", "2,3"})})},
     };
     SaveBench bench;
     for (const auto& [written, text, code, read] : kCases) {
@@ -37,8 +41,14 @@ TEST(Store, WritesEachKindOfValueAsTextAndReadsItBack) {
 
 TEST(Store, WritesOnlyWhatChanged) {
     const std::tuple<SaveValue, SaveValue, bool> kCases[] = {
-        {0, 0, false},   {0, "0", false},   {1, true, false}, {0, 1, true},
-        {"a", 0, true},  {"1", "1.0", true}, {list({3}), list({"3"}), false}, {list({3}), list({"4"}), true},
+        {0, 0, false},
+        {0, "0", false},
+        {1, true, false},
+        {0, 1, true},
+        {"a", 0, true},
+        {"1", "1.0", true},
+        {list({3}), list({"3"}), false},
+        {list({3}), list({"4"}), true},
         {"", Array(), true},
     };
     SaveBench bench;
@@ -51,7 +61,8 @@ TEST(Store, WritesOnlyWhatChanged) {
         bench.start().data["key"] = assigned;
         EXPECT_EQ(bench.so().data["only read"].toInt(), 0);
         bench.so().flush();
-        EXPECT_EQ(bench.read(bench.live) != before, changes) << stored.toText() << " to " << assigned.toText();
+        EXPECT_EQ(bench.read(bench.live) != before, changes)
+            << stored.toText() << " to " << assigned.toText();
     }
 }
 
@@ -71,7 +82,8 @@ TEST(Store, DeletesNullKeysKeepsErasedOnesAndHasATableOfItsOwn) {
 }
 
 TEST(SaveValue, ReadsWhatIsNoIntegerAsZero) {
-    for (const char* text : {"", "12x", "nan", "inf", "1e300", "4294967297"}) EXPECT_EQ(SaveValue(text).toInt(), 0) << text;
+    for (const char* text : {"", "12x", "nan", "inf", "1e300", "4294967297"})
+        EXPECT_EQ(SaveValue(text).toInt(), 0) << text;
     EXPECT_EQ(SaveValue("-3.9").toInt(), -3);
     EXPECT_EQ(SaveValue("4294967297").toInt64(), 4294967297);
 }

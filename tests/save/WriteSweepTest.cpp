@@ -57,7 +57,10 @@ void damageLiveFile(SaveBench& bench) {
 }
 
 const Scenario kScenarios[] = {
-    {"FirstLaunch", [](SaveBench& bench) { remove(bench.live), remove(bench.backup); }, playAndFlush, {"none", "new"}},
+    {"FirstLaunch",
+     [](SaveBench& bench) { remove(bench.live), remove(bench.backup); },
+     playAndFlush,
+     {"none", "new"}},
     {"FlushAndBackupRefresh", [](SaveBench&) {}, playAndFlush, {"old", "new"}},
     {"RestoreOfLostFile", loseLiveFile, playAndFlush, {"old", "new"}},
     {"AutomaticRecovery", damageLiveFile<0>, playAndFlush, {"old", "new"}},
@@ -142,7 +145,8 @@ TEST_P(WriteSweep, NextStartHasTheOldSaveOrTheNewOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, WriteSweep, testing::ValuesIn(kScenarios), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Saves, WriteSweep, testing::ValuesIn(kScenarios),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(FailedFlush, ShowsTheWriteFailureAndPlaysOnInMemory) {
     SaveBench bench;

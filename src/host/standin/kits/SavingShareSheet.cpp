@@ -37,7 +37,8 @@ void SavingShareSheet::showPicture() {
     const Rect room = holder.localBounds();
     Container& preview = holder.add<Container>();
     preview.addChild(Bitmap::centred(content_.picture));
-    preview.setScale(std::min(room.width / content_.picture->width(), room.height / content_.picture->height()));
+    preview.setScale(
+        std::min(room.width / content_.picture->width(), room.height / content_.picture->height()));
 }
 
 void SavingShareSheet::save() {
@@ -65,7 +66,8 @@ std::optional<std::filesystem::path> SavingShareSheet::savePicture() {
 
     const std::string stem = "pellimo-" + timeStamp(phone_.platform().clock);
     Files::Path file = folder / (stem + ".png");
-    for (int copy = 2; files.exists(file); ++copy) file = folder / (stem + "-" + std::to_string(copy) + ".png");
+    for (int copy = 2; files.exists(file); ++copy)
+        file = folder / (stem + "-" + std::to_string(copy) + ".png");
     if (!files.write(file, Renderer::rasterise(*content_.picture).toPng())) return std::nullopt;
     return file;
 }

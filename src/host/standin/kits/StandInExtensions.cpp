@@ -44,7 +44,8 @@ NativeError noSuchFunction(std::string_view function) {
 class IosVideo final : public Max {
 public:
     explicit IosVideo(Phone& phone)
-        : kit_(phone, SystemSheet::Lifecycle::Untouched, [this](Unit unit, Report report) { tell(unit, report); }) {}
+        : kit_(phone, SystemSheet::Lifecycle::Untouched,
+               [this](Unit unit, Report report) { tell(unit, report); }) {}
 
     void initialize() override { kit_.initialise(); }
     void initInterstitialAd(const std::string& unitId) override { interstitialId_ = unitId; }
@@ -70,7 +71,8 @@ private:
 class AndroidVideo final : public ExtensionContext {
 public:
     explicit AndroidVideo(Phone& phone)
-        : kit_(phone, SystemSheet::Lifecycle::Interrupted, [this](Unit unit, Report report) { tell(unit, report); }) {}
+        : kit_(phone, SystemSheet::Lifecycle::Interrupted,
+               [this](Unit unit, Report report) { tell(unit, report); }) {}
 
     ExtensionValue call(std::string_view function, const ExtensionValue&) override {
         const Unit unit = function.ends_with("RewardVideo") ? Unit::Rewarded : Unit::Interstitial;

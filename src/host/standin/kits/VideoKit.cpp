@@ -13,7 +13,10 @@ constexpr std::array kFilms{"phone/onigiriFilm", "phone/penguinFilm", "phone/pan
 }  // namespace
 
 VideoKit::VideoKit(Phone& phone, SystemSheet::Lifecycle lifecycle, Listener listener)
-    : phone_(phone), lifecycle_(lifecycle), listener_(std::move(listener)), mailbox_(phone.platform().timers) {}
+    : phone_(phone),
+      lifecycle_(lifecycle),
+      listener_(std::move(listener)),
+      mailbox_(phone.platform().timers) {}
 
 void VideoKit::report(Unit unit, Report report) {
     mailbox_.post([listener = listener_, unit, report] { listener(unit, report); });
@@ -25,7 +28,8 @@ void VideoKit::load(Unit unit) {
 }
 
 void VideoKit::show(Unit unit) {
-    if (card_ || !std::exchange(inStock_[std::size_t(unit)], false)) return report(unit, Report::DisplayFailed);
+    if (card_ || !std::exchange(inStock_[std::size_t(unit)], false))
+        return report(unit, Report::DisplayFailed);
     playing_ = unit;
     secondsLeft_ = unit == Unit::Rewarded ? kRewardedSeconds : kInterstitialSeconds;
     openCard();
