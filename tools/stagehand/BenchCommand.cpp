@@ -173,6 +173,12 @@ void browseScreens(Timings& timings) {
     turnPages(player, 2);
 }
 
+/// Straight after a switch the figure would mostly tell what the last few screens have left in the caches.
+double megabytesAtRest(Player& player) {
+    player.runFrames(2 * kFramesOfALook);
+    return residentMegabytes();
+}
+
 /// The round is as long as the wait for the first reading, so both are taken on the same screen.
 double measureGrowth(Timings& timings) {
     TimedPlayer player(timings, "round");
@@ -191,9 +197,9 @@ double measureGrowth(Timings& timings) {
             player.requestStage(tags[std::size_t(place - 3 - place / 4) % tags.size()]);
             arriveAt<GameScene>(player);
         }
-        if (count == kEarlySwitch) early = residentMegabytes();
+        if (count == kEarlySwitch) early = megabytesAtRest(player);
     }
-    return residentMegabytes() - early;
+    return megabytesAtRest(player) - early;
 }
 
 void runBench(bool listSlowFrames) {

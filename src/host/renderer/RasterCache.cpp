@@ -8,10 +8,23 @@ namespace pellimo {
 namespace {
 
 constexpr int kFramesKeptUnseen = 120;
-/// So many bytes going at once mean that a screen has gone.
-constexpr std::size_t kBytesOfAScreen = std::size_t{2} << 20;
+constexpr int kFramesBetweenTrims = 48;
+
+/// Left to itself, the allocator gives each painting thread a heap that `malloc_trim` cannot shorten, and
+/// learns to keep the SVG library's screen-sized scratch surfaces there: some 13 MB for good, time after
+/// time.
+void keepHeapSmall() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+}
 
 }  // namespace
+
+RasterCache::RasterCache(std::size_t budget) : budget_(budget) {
+    keepHeapSmall();
+}
 
 bool RasterCache::has(const Graphic& graphic, double scale) const {
     const std::lock_guard lock(mutex_);
@@ -59,14 +72,13 @@ void RasterCache::age(const DrawList& shown) {
             entry->second.framesUnseen = 0;
         }
     }
-    const std::size_t before = bytes_;
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         const bool stale =
             ++entry->second.framesUnseen > kFramesKeptUnseen || entry->second.graphic.expired();
         entry = stale ? drop(entry) : std::next(entry);
     }
-    // Painting it has left holes in the heap, which the allocator would otherwise keep.
-    if (before - bytes_ >= kBytesOfAScreen) malloc_trim(0);
+    // Painting leaves holes in the heap, which the allocator would otherwise keep.
+    if (++frames_ % kFramesBetweenTrims == 0) malloc_trim(0);
 }
 
 void RasterCache::clear() {

@@ -16,7 +16,7 @@ class RasterCache {
 public:
     using RasterPtr = std::shared_ptr<const Raster>;
 
-    explicit RasterCache(std::size_t budget) : budget_(budget) {}
+    explicit RasterCache(std::size_t budget);
 
     bool has(const Graphic& graphic, double scale) const;
     /// The kept raster, or else what `make` gives, which is `bytes` large. Room is made beforehand, to keep
@@ -45,6 +45,7 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
+    std::uint64_t frames_ = 0;
     Entries entries_;
 };
 
