@@ -20,6 +20,8 @@ if(PELLIMO_SANITIZE)
     add_compile_options(-Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(known_leaks OBJECT tools/KnownLeaks.cpp)
+    link_libraries($<TARGET_OBJECTS:known_leaks>)
 endif()
 
 # Neither is needed, but both shorten a rebuild.
