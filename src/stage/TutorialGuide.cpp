@@ -14,7 +14,7 @@ constexpr int kBandRestFrame = 10;
 /// In the room's coordinates, by the number of cushions moved.
 constexpr std::array<Point, 3> kFingerPlaces{{{905, 288}, {840, 288}, {867, 306}}};
 
-void putAway(MovieClip& clip) {
+void hide(MovieClip& clip) {
     clip.setVisible(false);
     Tutility::_stopAllClips(clip);
 }
@@ -34,7 +34,7 @@ void TutorialGuide::explainTapping() {
 }
 
 void TutorialGuide::explainDragging() {
-    putAway(clips_.tutorial1MC);
+    hide(clips_.tutorial1MC);
     hideFingers();
     bringIn(clips_.tutorial2MC);
 }
@@ -45,7 +45,7 @@ void TutorialGuide::bringIn(MovieClip& band) {
 }
 
 void TutorialGuide::finish() {
-    putAway(clips_.tutorial2MC);
+    hide(clips_.tutorial2MC);
     hideFingers();
 }
 
@@ -81,8 +81,8 @@ void TutorialGuide::dismiss(MovieClip& band, Band next) {
 
 void TutorialGuide::hideFingers() {
     tutorialNoTouchCnt = 0;
-    putAway(clips_.tutorialFinger1MC);
-    putAway(clips_.tutorialFinger2MC);
+    hide(clips_.tutorialFinger1MC);
+    hide(clips_.tutorialFinger2MC);
 }
 
 bool TutorialGuide::pointsAtCushion() const {
@@ -90,7 +90,7 @@ bool TutorialGuide::pointsAtCushion() const {
 }
 
 void TutorialGuide::push() {
-    putAway(clips_.tutorialFinger1MC);
+    hide(clips_.tutorialFinger1MC);
     bringOut(clips_.tutorialFingerPush1MC);
 }
 

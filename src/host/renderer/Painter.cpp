@@ -152,8 +152,11 @@ void Painter::paint(Image& image, const Scene& scene, const std::vector<Rect>& a
         cairo_paint(target.context().get());
         paintItems(target, scene, 0, scene.size());
     };
-    pixels < kPixelsWorthThreads ? void(std::ranges::for_each(strips, paintStrip))
-                                 : inParallel(strips, paintStrip);
+    if (pixels < kPixelsWorthThreads) {
+        std::ranges::for_each(strips, paintStrip);
+    } else {
+        inParallel(strips, paintStrip);
+    }
 }
 
 /// A new screen or popup brings many graphics at once; made side by side, they cost little more than the
@@ -292,7 +295,7 @@ double Painter::rasterScale(const Graphic& graphic, const Matrix& matrix) const 
     constexpr double kLowestStep = -5;
     constexpr double kSceneryArea = 640 * 640;
     const Rect bounds = graphic.bounds();
-    const double area = bounds.width * bounds.height;
+    const double area = pixelsIn(bounds);
     double step =
         std::max(std::ceil(2 * std::log2(matrix.largestScale() / pixelsPerUnit_) - kSlack), kLowestStep);
     step = std::min(step, std::max(std::floor(std::log2(kSceneryArea / area)), 0.0));
