@@ -78,6 +78,26 @@ void RouteRunner::beginStage(const Line& line) {
     if (retry && argument(line, 1) != "retry") throw PlayFailure("only \"retry\" may follow the tag");
     game_ = player_.enterStage(argument(line, 0), retry);
     player_.waitForScene<GameScene>();
+    watchForEnd();
+}
+
+void RouteRunner::watchForEnd() {
+    framesSinceIdle_ = 0;
+    endingFrames_ = -1;
+    watcher_ = player_.afterFrame.connect([this] {
+        if (!game_ || !game_->stage() || endingFrames_ >= 0) return;
+        if (game_->endTag() != EndTag::None) {
+            endingFrames_ = framesSinceIdle_;
+        } else if (game_->isIdle() && stage().isIdle()) {
+            framesSinceIdle_ = 0;
+        } else {
+            ++framesSinceIdle_;
+        }
+    });
+}
+
+double RouteRunner::endingSeconds() const {
+    return endingFrames_ < 0 ? 0 : double(endingFrames_) / player_.main().fps;
 }
 
 void RouteRunner::tap(const Line& line) {

@@ -16,6 +16,10 @@ public:
     /// A line is about to be carried out.
     Signal<const Route::Line&> lineBegun;
 
+    /// How long the last play's ending took: from the last frame in which the stage waited for the player
+    /// to the frame that ended the play.
+    double endingSeconds() const;
+
 private:
     using Line = Route::Line;
 
@@ -41,8 +45,13 @@ private:
     GameScene& game() const;
     ComicStage& stage() const;
 
+    void watchForEnd();
+
     Player& player_;
     Weak<GameScene> game_;
+    Subscription watcher_;
+    int framesSinceIdle_ = 0;
+    int endingFrames_ = -1;
 };
 
 }  // namespace pellimo

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 
 #include "stagehand/Commands.h"
@@ -14,9 +15,12 @@ struct PlayOptions {
     std::size_t perPage = 0;
 };
 
-/// The failure, if there is one.
-std::optional<std::string> playRoute(const Route& route, const std::string& name,
-                                     const PlayOptions& options) {
+struct Outcome {
+    std::optional<std::string> failure;
+    double endingSeconds = 0;
+};
+
+Outcome playRoute(const Route& route, const std::string& name, const PlayOptions& options) {
     Player player;
     RouteRunner runner(player);
     std::optional<Storyboard> storyboard;
@@ -32,7 +36,7 @@ std::optional<std::string> playRoute(const Route& route, const std::string& name
         storyboard->finish(!failure);
         storyboard->save(std::filesystem::path(options.shots) / (name + ".png"), options.perPage);
     }
-    return failure;
+    return {failure, runner.endingSeconds()};
 }
 
 void playFiles(const PlayOptions& options) {
@@ -44,10 +48,15 @@ void playFiles(const PlayOptions& options) {
         int number = 0;
         for (const Route& route : readRoutes(text, file.string())) {
             const std::string name = file.stem().string() + '-' + std::to_string(++number);
-            const auto failure = playRoute(route, name, options);
+            const auto [failure, seconds] = playRoute(route, name, options);
             ++(failure ? failed : passed);
-            std::cout << (failure ? "FAIL " : "ok   ") << name << "  " << route.title()
-                      << (failure ? ": " + *failure : "") << std::endl;
+            std::cout << (failure ? "FAIL " : "ok   ") << name << "  " << route.title();
+            if (failure) {
+                std::cout << ": " << *failure;
+            } else {
+                std::cout << "  (ending " << std::fixed << std::setprecision(1) << seconds << " s)";
+            }
+            std::cout << std::endl;
         }
     }
     std::cout << passed << " passed, " << failed << " failed\n";
