@@ -264,6 +264,7 @@ void Pro::setStickerHintKaiho(int stickerNo) {
     if (!sticker || isObtained(getStickerStat(stickerNo))) return;
     setStickerStat(*sticker, StickerStat::HintUnlocked);
     send("sticker_hint_kaiho_" + std::to_string(sticker->saveSlot) + std::to_string(sticker->localNo));
+    main_.so->flush();
 }
 
 std::string Pro::getStickerTag(int stickerNo) const {

@@ -57,6 +57,7 @@ public:
     StickerStat getStickerStatSelectScene(int stageNo, int localNo) const;
     /// The player has seen the sticker in the album.
     void setStickerStatWatch(int stickerNo);
+    /// Durable at once, as a stage's hint is.
     void setStickerHintKaiho(int stickerNo);
     /// The library name of the sticker's picture, such as "TV_STICKER_1".
     std::string getStickerTag(int stickerNo) const;

@@ -102,7 +102,9 @@ TEST_F(Progress, TheTutorialAndHintsAreDurableWithoutTheDeferredSave) {
     pro().setStickerStatGameScene(1);
     pro().tutorialEnd();
     pro().setHintKaihoFlg(12, 2);
-    EXPECT_THAT(analytics->names, ElementsAre("stage_clear_1_TV", "sticker_get_1", "hint_kaiho_12:2"));
+    pro().setStickerHintKaiho(7);
+    EXPECT_THAT(analytics->names,
+                ElementsAre("stage_clear_1_TV", "sticker_get_1", "hint_kaiho_12:2", "sticker_hint_kaiho_34"));
 
     launch();
     EXPECT_FALSE(pro().getTutorialFlg());
@@ -110,6 +112,7 @@ TEST_F(Progress, TheTutorialAndHintsAreDurableWithoutTheDeferredSave) {
     EXPECT_EQ(pro().getStickerStat(1), StickerStat::New);
     EXPECT_TRUE(pro().getHintKaihoFlg(12, 2));
     EXPECT_FALSE(pro().getHintKaihoFlg(12, 1));
+    EXPECT_EQ(pro().getStickerStat(7), StickerStat::HintUnlocked);
 }
 
 TEST_F(Progress, TheReviewIsAskedAtFiveAndEightClearsAndTheNoticeOnceAtThirty) {
