@@ -29,6 +29,8 @@ MySound::MySound(Audio& audio, const Clock& clock, const SoundEntry& entry)
 MySound::~MySound() = default;
 
 void MySound::_play(int fadeMilliseconds) {
+    // A fresh start ends a pause: a later resume must not send the sound back to where it was paused.
+    chudanFlg = false;
     if (!offFlg) {
         nowPos = 0;
         if (fadeMilliseconds > 0)

@@ -19,7 +19,8 @@ public:
     MySound(Audio& audio, const Clock& clock, const SoundEntry& entry);
     ~MySound();
 
-    /// Starts from the beginning, cutting off a play that still sounds; fades in over a time above 0.
+    /// Starts from the beginning, cutting off a play that still sounds, and ends a pause; fades in over a
+    /// time above 0.
     void _play(int fadeMilliseconds = 0);
     void _stop();
     /// Begins a fade-out; a sound that is not sounding stops at once.

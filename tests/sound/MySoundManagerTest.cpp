@@ -151,6 +151,23 @@ TEST_F(SoundEngine, APausedEffectSurvivesASecondPauseButNotARelease) {
     EXPECT_THAT(playing(), IsEmpty());
 }
 
+/// As when a popup plays a button's sound over a stage whose effects it has paused.
+TEST_F(SoundEngine, AnEffectStartedAfreshDuringAPauseIsNotSentBackByTheResume) {
+    engine.playSE("SE_MIZU");
+    host.advance(40);
+    engine.chudanSEAll();
+    engine.playSE("SE_MIZU");
+    host.advance(30);
+    const std::size_t plays = host.speaker().played().size();
+    engine.rePlaySEAll();
+    EXPECT_EQ(host.speaker().played().size(), plays);
+    EXPECT_THAT(playing(), ElementsAre("SE_MIZU"));
+
+    engine.chudanSEAll();
+    engine.rePlaySEAll();
+    EXPECT_EQ(last().position, 40) << "paused and resumed where the fresh start had got to";
+}
+
 TEST_F(SoundEngine, TheLibraryHasASoundForEveryNameInTheTable) {
     std::set<std::string_view> names;
     for (const auto table : {effectTable(), musicTable()}) {
