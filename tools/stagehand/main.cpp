@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "host/renderer/HeapSettings.h"
 #include "stagehand/Commands.h"
 
 int main(int argc, char** argv) {
+    pellimo::keepHeapSmall();
     CLI::App program("The workshop tool of Pellimo。", "stagehand");
     program.require_subcommand(1);
     pellimo::addBenchCommand(program);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "host/common/SettingsFile.h"
+#include "host/renderer/HeapSettings.h"
 #include "host/standin/StandInKits.h"
 
 namespace pellimo {
@@ -24,7 +25,8 @@ Settings settingsFor(const DesktopOptions& options) {
 }  // namespace
 
 DesktopHost::DesktopHost(const DesktopOptions& options)
-    : settings_(settingsFor(options)),
+    // The allocator is set before any thread starts.
+    : settings_((keepHeapSmall(), settingsFor(options))),
       files_(options.dataFolder, programFolder()),
       window_(options.screen),
       timers_(clock_),

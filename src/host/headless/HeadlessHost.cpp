@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/common/SettingsFile.h"
+#include "host/renderer/HeapSettings.h"
 #include "host/renderer/Renderer.h"
 #include "host/standin/StandInKits.h"
 #include "host/standin/StandInSite.h"
@@ -27,7 +28,8 @@ Settings settingsFor(const HeadlessOptions& options) {
 }  // namespace
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
-    : clock_(options.wallClock),
+    // The allocator is set before any thread starts.
+    : clock_((keepHeapSmall(), options.wallClock)),
       timers_(clock_),
       files_(options.dataFolder.empty() ? temporaryFolder_.emplace().path() : options.dataFolder,
              orElse(options.installFolder, programFolder())),

@@ -10,21 +10,9 @@ namespace {
 constexpr int kFramesKeptUnseen = 120;
 constexpr int kFramesBetweenTrims = 48;
 
-/// Left to itself, the allocator gives each painting thread a heap that `malloc_trim` cannot shorten, and
-/// learns to keep the SVG library's screen-sized scratch surfaces there: some 13 MB for good, time after
-/// time.
-void keepHeapSmall() {
-    constexpr int kLargeBlock = 1 << 20;
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-    mallopt(M_TRIM_THRESHOLD, kLargeBlock);
-}
-
 }  // namespace
 
-RasterCache::RasterCache(std::size_t budget) : budget_(budget) {
-    keepHeapSmall();
-}
+RasterCache::RasterCache(std::size_t budget) : budget_(budget) {}
 
 bool RasterCache::has(const Graphic& graphic, double scale) const {
     const std::lock_guard lock(mutex_);
