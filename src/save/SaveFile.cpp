@@ -6,18 +6,25 @@ namespace pellimo::SaveFile {
 namespace {
 
 constexpr std::string_view kTablePrefix = "etc_data_";
+constexpr std::string_view kColumns = " (key TEXT NOT NULL PRIMARY KEY ASC, value TEXT, type TEXT)";
 
-bool isStoreTable(SqlConnection& database, const std::string& type, const std::string& name) {
-    const SqlConnection::Rows columns = {{"key", "1"}, {"value", "0"}, {"type", "0"}};
-    return type == "table" && name.starts_with(kTablePrefix) &&
-           database.run("SELECT name, pk FROM pragma_table_xinfo(:name)", {{":name", name}}) == columns;
+/// As SQLite keeps the statement that made the table: it drops "IF NOT EXISTS" and nothing else.
+std::string definitionOf(const std::string& table) {
+    return "CREATE TABLE " + SqlConnection::quote(table).append(kColumns);
+}
+
+/// Exactly as the game makes them: a constraint, a collation or another key would change what every
+/// write does, and a file can come from anywhere.
+bool isStoreTable(const SqlConnection::Row& entry) {
+    const auto type = entry[0].value_or(""), name = entry[1].value_or(""), sql = entry[2].value_or("");
+    return type == "table" && name.starts_with(kTablePrefix) && sql == definitionOf(name);
 }
 
 Condition examineTables(SqlConnection& database) {
     auto condition = Condition::Empty;
-    for (const auto& row : database.run("SELECT type, name FROM sqlite_master WHERE sql IS NOT NULL")) {
+    for (const auto& row : database.run("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL")) {
+        if (!isStoreTable(row)) return Condition::Damaged;
         const auto name = row[1].value_or("");
-        if (!isStoreTable(database, row[0].value_or(""), name)) return Condition::Damaged;
         const auto keys = database.run("SELECT 1 FROM " + SqlConnection::quote(name) + " LIMIT 1");
         if (!keys.empty()) condition = Condition::HoldsSave;
     }
@@ -31,8 +38,7 @@ std::string tableOf(std::string_view store) {
 }
 
 std::string createTable(std::string_view store) {
-    return "CREATE TABLE IF NOT EXISTS " + tableOf(store) +
-           " (key TEXT NOT NULL PRIMARY KEY ASC, value TEXT, type TEXT)";
+    return "CREATE TABLE IF NOT EXISTS " + tableOf(store).append(kColumns);
 }
 
 bool isIntact(SqlConnection& database) {

@@ -16,7 +16,7 @@ namespace SaveFile {
 enum class Condition {
     /// It cannot be opened or read just now, which says nothing about what it holds.
     Unreadable,
-    /// It is no sound database, or holds something other than the tables of stores.
+    /// It is no sound database, or holds something other than the tables of stores as the game makes them.
     Damaged,
     /// It is missing, or sound and without a single key.
     Empty,

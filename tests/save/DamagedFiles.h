@@ -14,14 +14,26 @@ struct DamagedFile {
     std::string bytes;
 };
 
-/// The database after one statement.
-inline std::string altered(const std::string& database, const std::string& sql) {
+/// The database after these statements.
+inline std::string altered(const std::string& database, const std::vector<std::string>& statements) {
     const TemporaryFolder folder;
     DiskFiles files(folder.path(), {});
     const auto file = folder.path() / "altered.db";
     if (!files.write(file, database)) throw std::runtime_error("cannot write " + file.string());
-    SqlConnection(file, SqlConnection::Mode::ReadWrite).run(sql);
+    SqlConnection connection(file, SqlConnection::Mode::ReadWrite);
+    for (const auto& sql : statements) connection.run(sql);
     return files.read(file).value();
+}
+
+inline std::string altered(const std::string& database, const std::string& sql) {
+    return altered(database, std::vector{sql});
+}
+
+/// The main store's table made anew with these columns, holding the rows that they let in.
+inline std::string withColumns(const std::string& database, const std::string& columns) {
+    return altered(database, {"CREATE TABLE made (" + columns + ")",
+                              "INSERT OR REPLACE INTO made SELECT * FROM etc_data_nupo",
+                              "DROP TABLE etc_data_nupo", "ALTER TABLE made RENAME TO etc_data_nupo"});
 }
 
 /// A sound save, spoilt in each way that we know of.
@@ -39,6 +51,13 @@ inline std::vector<DamagedFile> damagedCopiesOf(const std::string& save) {
          altered(save,
                  "CREATE TRIGGER wipe AFTER INSERT ON etc_data_nupo BEGIN DELETE FROM etc_data_nupo; END")},
         {"a write-ahead log", altered(save, "PRAGMA journal_mode = WAL")},
+        // Each write would delete every other row that holds the same value.
+        {"a unique value",
+         withColumns(save, "key TEXT NOT NULL PRIMARY KEY ASC, value TEXT UNIQUE, type TEXT")},
+        // Each write of a longer key would fail.
+        {"a check",
+         withColumns(save,
+                     "key TEXT NOT NULL PRIMARY KEY ASC CHECK (length(key) < 8), value TEXT, type TEXT")},
     };
 }
 
