@@ -30,12 +30,21 @@ struct HttpRequest {
     FormFields form = {};
     /// A longer reply is a network error.
     std::size_t replyLimit = std::size_t{1} << 20;
+    /// Only a web view follows the server to another address, as a browser does. Any other request
+    /// takes a redirection as a failure, so that what it carries reaches no host but the one it names.
+    bool followRedirects = false;
 };
+
+/// 200 to 299. Any other status that reaches the caller is a network error.
+constexpr bool isSuccessStatus(int status) {
+    return status >= 200 && status < 300;
+}
 
 struct HttpResponse {
     enum class Outcome {
         Complete,
-        /// No connection, a broken or oversized reply, or a status of 400 or above.
+        /// No connection, a broken or oversized reply, or a status that is no success, such as a
+        /// redirection that the request does not follow.
         NetworkError,
         /// The address, or one that it redirects to, is neither http nor https.
         SecurityError,

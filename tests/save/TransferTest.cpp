@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "host/standin/StandInServer.h"
 #include "save/Base64.h"
 #include "save/DamagedFiles.h"
@@ -50,6 +52,23 @@ TEST(TransferOverHttp, AWithdrawnExportIsGone) {
     sender.bench.so().sendSaveCan(savekey, id, [&](bool success) { withdrawn = success; });
     ASSERT_TRUE(sender.bench.host.runUntil([&] { return withdrawn; }));
     EXPECT_FALSE(receiver.bench.importSave(savekey, id));
+}
+
+/// Neither may the save and its key go to another host, nor may that host's answer count as the upload.
+TEST(TransferOverHttp, AnExportThatIsRedirectedFails) {
+    const TemporaryFolder serverFolder;
+    Device sender(serverFolder);
+    StandInServer elsewhere(serverFolder.path());
+    std::atomic<int> reached = 0;
+    elsewhere.watch([&](const SiteRequest&, const SiteReply&) { ++reached; });
+    elsewhere.serve("/stored", [](const SiteRequest&) { return SiteReply{kTicketReply}; });
+    for (const int status : {302, 307}) {
+        sender.server.serve("/ikou_ver2/save_json.php", [&, status](const SiteRequest&) {
+            return SiteReply{.status = status, .location = "http://" + elsewhere.address() + "/stored"};
+        });
+        EXPECT_FALSE(sender.bench.exportSave()) << status;
+    }
+    EXPECT_EQ(reached, 0);
 }
 
 TEST(TransferOverHttp, TheServerWritesNothingUntilASaveIsExported) {

@@ -9,11 +9,10 @@ namespace pellimo {
 namespace {
 
 constexpr long kRedirectionLimit = 10;
-constexpr long kFirstErrorStatus = 400;
 
 HttpResponse::Outcome outcomeOf(CURLcode result, long status) {
     if (result == CURLE_UNSUPPORTED_PROTOCOL) return HttpResponse::Outcome::SecurityError;
-    if (result != CURLE_OK || status >= kFirstErrorStatus) return HttpResponse::Outcome::NetworkError;
+    if (result != CURLE_OK || !isSuccessStatus(int(status))) return HttpResponse::Outcome::NetworkError;
     return HttpResponse::Outcome::Complete;
 }
 
@@ -31,7 +30,7 @@ public:
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_FOLLOWLOCATION, long(request.followRedirects));
         set(CURLOPT_MAXREDIRS, kRedirectionLimit);
         set(CURLOPT_NOSIGNAL, 1L);
         // Cancelling must not wait for a name lookup that hangs.

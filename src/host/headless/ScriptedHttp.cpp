@@ -32,7 +32,7 @@ Subscription ScriptedHttp::send(HttpRequest request, std::function<void(const Ht
 
 HttpResponse ScriptedHttp::reply(std::string body, int status) {
     using enum HttpResponse::Outcome;
-    return {status < 400 ? Complete : NetworkError, status, std::move(body)};
+    return {isSuccessStatus(status) ? Complete : NetworkError, status, std::move(body)};
 }
 
 void ScriptedHttp::answer(std::string urlPart, std::string body, Milliseconds delay) {

@@ -22,7 +22,7 @@ public:
 
     Subscription send(HttpRequest request, std::function<void(const HttpResponse&)> onDone) override;
 
-    /// A reply as the real client would hand it over: a status of 400 or above is a network error.
+    /// A reply as the real client would hand it over: a status that is no success is a network error.
     static HttpResponse reply(std::string body, int status = 200);
 
     void answer(std::string urlPart, std::string body, Milliseconds delay = kLatency);

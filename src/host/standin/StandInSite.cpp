@@ -6,8 +6,6 @@
 namespace pellimo {
 namespace {
 
-constexpr int kFirstErrorStatus = 400;
-
 /// The answers that the game reads itself.
 constexpr std::pair<const char*, const char*> kFixedAnswers[] = {
     {"/api_v1/get_max.php",
@@ -45,7 +43,8 @@ HttpResponse askDirectly(const Site& site, const HttpRequest& request) {
     const std::string origin = "http://" + site.address();
     if (!request.url.starts_with(origin + "/")) return {};
     SiteReply reply = site.answer(translate(request.url.substr(origin.size()), request));
-    return {reply.status < kFirstErrorStatus ? Complete : NetworkError, reply.status, std::move(reply.body)};
+    // The site's own pages never redirect, so a redirection is a failure here even for a web view.
+    return {isSuccessStatus(reply.status) ? Complete : NetworkError, reply.status, std::move(reply.body)};
 }
 
 }  // namespace pellimo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 #include "host/headless/TemporaryFolder.h"
@@ -54,23 +55,44 @@ TEST_F(CurlHttpTest, TellsTheOutcomesApart) {
     server.serve("/broken", [](const SiteRequest&) -> SiteReply { throw std::runtime_error("broken"); });
     const std::string closed = "http://" + StandInServer(folder.path()).address();
 
+    const auto followed = [](const std::string& url) {
+        return HttpRequest{.url = url, .followRedirects = true};
+    };
+
     const std::tuple<HttpRequest, HttpResponse::Outcome, int> cases[] = {
         {{.url = site + "/page", .replyLimit = 10}, Complete, 200},
         {{.url = site + "/page", .replyLimit = 9}, NetworkError, 200},
         {{site + "/page", HttpRequest::Method::Post}, Complete, 200},
         {{site + "/missing"}, NetworkError, 404},
         {{site + "/broken"}, NetworkError, 500},
-        {{site + "/loop"}, NetworkError, 302},
         {{closed + "/page"}, NetworkError, 0},
-        {{site + "/to-file"}, SecurityError, 302},
         {{"file:///etc/passwd"}, SecurityError, 0},
+        {{site + "/moved"}, NetworkError, 302},
+        {{site + "/to-file"}, NetworkError, 302},
+        {followed(site + "/moved"), Complete, 200},
+        {followed(site + "/loop"), NetworkError, 302},
+        {followed(site + "/to-file"), SecurityError, 302},
     };
     for (const auto& [request, outcome, status] : cases) {
         const HttpResponse reply = fetch(request);
-        EXPECT_EQ(reply.outcome, outcome) << request.url;
+        EXPECT_EQ(reply.outcome, outcome) << request.url << (request.followRedirects ? " followed" : "");
         EXPECT_EQ(reply.status, status) << request.url;
     }
-    EXPECT_EQ(fetch({site + "/moved"}).url, site + "/page");
+    EXPECT_EQ(fetch(followed(site + "/moved")).url, site + "/page");
+}
+
+TEST_F(CurlHttpTest, AFormThatIsSentElsewhereGoesNowhere) {
+    StandInServer elsewhere(folder.path());
+    std::atomic<int> reached = 0;
+    elsewhere.watch([&](const SiteRequest&, const SiteReply&) { ++reached; });
+    elsewhere.serve("/form", [](const SiteRequest&) { return SiteReply{"res_stat=ok"}; });
+    for (const int status : {301, 302, 303, 307, 308}) {
+        serve("/form", {.status = status, .location = "http://" + elsewhere.address() + "/form"});
+        const HttpResponse reply = fetch({site + "/form", HttpRequest::Method::Post, {{"key", "secret"}}});
+        EXPECT_EQ(reply.outcome, NetworkError) << status;
+        EXPECT_EQ(reply.body, "") << status;
+    }
+    EXPECT_EQ(reached, 0);
 }
 
 TEST_F(CurlHttpTest, ASilentServerBlocksNoPollAndDroppingTheRequestEndsIt) {

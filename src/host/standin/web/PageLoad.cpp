@@ -16,7 +16,7 @@ constexpr std::size_t kMostFiles = 16;
 
 PageLoad::PageLoad(Http& http, const std::string& url, Size view, Listener onDone)
     : http_(http), view_(view), onDone_(std::move(onDone)) {
-    requests_.push_back(http_.send({.url = url, .replyLimit = kLargestPage},
+    requests_.push_back(http_.send({.url = url, .replyLimit = kLargestPage, .followRedirects = true},
                                    [this](const HttpResponse& response) { receivePage(response); }));
 }
 
@@ -44,7 +44,8 @@ void PageLoad::fetchFile(const std::string& url) {
         if (std::ranges::none_of(requests_, [](const Subscription& request) { return bool(request); }))
             fetchMissingFiles();
     };
-    requests_.push_back(http_.send({.url = url, .replyLimit = kLargestFile}, receive));
+    requests_.push_back(
+        http_.send({.url = url, .replyLimit = kLargestFile, .followRedirects = true}, receive));
 }
 
 void PageLoad::finish(std::shared_ptr<const PageSource> source, std::shared_ptr<const WebPage> page) {
