@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "host/standin/StandInSite.h"
+#include "host/standin/TransferPaths.h"
 
 namespace pellimo {
 namespace {
@@ -10,7 +11,8 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kBadRequest = 400;
 constexpr std::size_t kWorkerCount = 4;
-constexpr std::size_t kLargestForm = std::size_t{16} << 20;
+/// Room for the largest upload in the encoding of a form.
+constexpr std::size_t kLargestForm = 2 * kLargestUpload;
 
 std::string bindToFreePort(httplib::Server& server) {
     const int port = server.bind_to_any_port(kLoopback);

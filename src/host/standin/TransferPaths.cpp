@@ -1,6 +1,9 @@
 #include "host/standin/TransferPaths.h"
 
+#include <algorithm>
+#include <chrono>
 #include <random>
+#include <vector>
 
 #include "host/common/DiskFiles.h"
 #include "host/standin/Site.h"
@@ -13,6 +16,10 @@ namespace {
 constexpr std::string_view kLetters = "23456789abcdefghjkmnpqrstuvwxyz";
 constexpr std::size_t kKeyLength = 8;
 constexpr std::size_t kIdLength = 4;
+/// A player moves one save at a time. A new export pushes the oldest out.
+constexpr std::size_t kMostWaiting = 4;
+/// An upload that nobody has taken by then is forgotten.
+constexpr auto kLongestWait = std::chrono::hours(24);
 
 std::string drawLetters(std::size_t count) {
     std::random_device source;
@@ -34,14 +41,45 @@ SiteReply agree(FormFields fields = {}) {
     return {encodeForm(fields)};
 }
 
+/// The waiting uploads, the oldest first. Those that are too old are deleted.
+std::vector<std::filesystem::path> sweep(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const auto oldest = fs::file_time_type::clock::now() - kLongestWait;
+    std::vector<std::pair<fs::file_time_type, fs::path>> waiting;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const auto written = entry.last_write_time(error);
+        if (error || !entry.is_regular_file(error)) continue;
+        if (written < oldest) {
+            fs::remove(entry.path(), error);
+        } else {
+            waiting.emplace_back(written, entry.path());
+        }
+    }
+    std::ranges::sort(waiting);
+    std::vector<fs::path> files;
+    for (auto& [written, file] : waiting) files.push_back(std::move(file));
+    return files;
+}
+
 /// The place of one upload: a file that is named after its key and id, and is empty until the save comes.
 /// The site's folder lies outside the game's data folder, so nothing but `create` may make it.
 class Locker {
 public:
     Locker(const Site& site, std::string savekey, std::string id)
-        : folder_(site.folder() / "transfers"), savekey_(std::move(savekey)), id_(std::move(id)) {}
+        : folder_(folderOf(site)), savekey_(std::move(savekey)), id_(std::move(id)) {}
 
-    bool create() { return files().write(file(), ""); }
+    static Files::Path folderOf(const Site& site) { return site.folder() / "transfers"; }
+
+    /// Makes room first.
+    bool create() {
+        auto waiting = sweep(folder_);
+        while (waiting.size() >= kMostWaiting) {
+            files().remove(waiting.front());
+            waiting.erase(waiting.begin());
+        }
+        return files().write(file(), "");
+    }
     /// No value when the key and id were never issued, or are used up.
     std::optional<std::string> contents() const { return exists() ? files().read(file()) : std::nullopt; }
     bool put(std::string_view save) { return exists() && files().write(file(), save); }
@@ -67,7 +105,8 @@ SiteReply issueKey(const Site& site, const SiteRequest& request) {
 }
 
 SiteReply store(Locker& locker, const std::string& save) {
-    return !save.empty() && locker.contents() == "" && locker.put(save) ? agree(locker.ticket()) : refuse();
+    const bool fits = !save.empty() && save.size() <= kLargestUpload;
+    return fits && locker.contents() == "" && locker.put(save) ? agree(locker.ticket()) : refuse();
 }
 
 SiteReply fetch(Locker& locker, const std::string&) {
@@ -90,6 +129,7 @@ SiteReply discard(Locker& locker, const std::string&) {
 }  // namespace
 
 void addTransferPaths(Site& site) {
+    sweep(Locker::folderOf(site));
     site.serve("/ikou_ver2/get_savekey.php",
                [&site](const SiteRequest& request) { return issueKey(site, request); });
 
@@ -99,6 +139,7 @@ void addTransferPaths(Site& site) {
     };
     for (const auto& [page, action] : pages) {
         site.serve("/ikou_ver2/" + page + ".php", [&site, action = action](const SiteRequest& request) {
+            sweep(Locker::folderOf(site));
             Locker locker(site, request.field("savekey"), request.field("rand_id"));
             return action(locker, request.field("jsonStr"));
         });
