@@ -185,14 +185,25 @@ void AdManager::_adChudanAll() {
 
 void AdManager::_adActiveAll() {
     for (const auto& ad : adArr) ad->_onActive();
+    reloadPostponed();
 }
 
 void AdManager::_adReloadAll() {
+    if (main.chudanFlg) {
+        reloadOnResume = true;
+        return;
+    }
     for (const auto& ad : adArr) ad->_reload_sec_over();
 }
 
 void AdManager::_adStopAll() {
     for (const auto& ad : adArr) ad->_stop();
+    // After a long absence the resume stops the slots rather than resuming them.
+    reloadPostponed();
+}
+
+void AdManager::reloadPostponed() {
+    if (!main.chudanFlg && std::exchange(reloadOnResume, false)) _adReloadAll();
 }
 
 void AdManager::warapCallInterFunctionStart(bool video, InterReason reason) {

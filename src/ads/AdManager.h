@@ -67,7 +67,8 @@ public:
     /// Leaves the slots paused.
     void _stop_interAdMC();
 
-    // Pause, resume, reload where due, and stop every slot.
+    // Pause, resume, reload where due, and stop every slot. While the app is suspended nothing reloads:
+    // the next resume, or the stop that a long absence brings, does it.
     void _adChudanAll();
     void _adActiveAll();
     void _adReloadAll();
@@ -109,6 +110,7 @@ private:
     std::string slotUrl(const std::string& kind, const std::string& extraKeys) const;
     Ad& addSlot(const std::string& kind, const std::string& extraKeys, int width, int height);
     void createZengamen();
+    void reloadPostponed();
 
     Main& main;
     std::string domain;
@@ -122,6 +124,8 @@ private:
     InterCallback callInterFunctionEnd;
     /// A click on a video has taken the player out of the app, and only the system may resume it.
     bool videoLeftFlg = false;
+    /// A reload of every slot was asked for while the app was suspended.
+    bool reloadOnResume = false;
 
     std::shared_ptr<Zengamen> jishaZengamen;
     bool useJishaZengamenFlg = false;

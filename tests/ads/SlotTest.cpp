@@ -37,6 +37,24 @@ TEST_F(Slot, EachKindHasItsAddressAndTheIdentifierCannotAddToIt) {
     }
 }
 
+/// As when the identifier comes while the share sheet or a video on iOS is up.
+TEST_F(Slot, AnIdentifierThatComesWhileTheAppIsSuspendedReloadsNothingUntilItResumes) {
+    for (const Milliseconds absence : {1'000, 1'000'000}) {
+        SCOPED_TRACE(absence);
+        bootWithFakes();
+        launch();
+        host->deactivate();
+        identify("late");
+        EXPECT_EQ(adverts().ad_id, "late");
+        host->advance(30'000);
+        EXPECT_EQ(fakes.webViews->find("nupo_icon"), nullptr);
+
+        skipWallClock(absence);
+        host->activate();
+        EXPECT_THAT(view("nupo_icon").loads, ElementsAre(testing::EndsWith("&ad_id=late")));
+    }
+}
+
 TEST_F(Slot, OnlyAPageWithAGoodTitleIsShownAndOpensTheGate) {
     FakeWebView& footer = startFooter();
     for (const char* title : {"", "404", "Notes", "ページが見つかりません"}) {
