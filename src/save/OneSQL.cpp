@@ -22,6 +22,8 @@ OneSQL::OneSQL(const Platform& platform, StorageErrorView& errors, const std::st
       dbFile(files_.storageFolder() / (appPrefix + "DB.db")),
       dbFileTmp(dbFile.string() + "tmp"),
       dbFileBackup(files_.storageFolder() / (appPrefix + "DB_BACKUP.db")),
+      dbFileDamaged(files_.storageFolder() / (appPrefix + "DB_DAMAGED.db")),
+      dbFileBackupDamaged(files_.storageFolder() / (appPrefix + "DB_BACKUP_DAMAGED.db")),
       dbMster(files_.installFolder() / (appPrefix + "DB_Master.db")) {
     if (const auto free = files_.freeSpace(); free < kFreeBytesNeeded) {
         disp_err_pop(StorageMessages::tooLittleSpace(free));
@@ -106,16 +108,38 @@ bool OneSQL::backupIsUpToDate() const {
     return live && backup && *live <= *backup;
 }
 
+/// An empty backup, as it is until the first scene switch after a write, is no save to go back to.
 bool OneSQL::restoreBackup() {
     const auto bytes = files_.read(dbFileBackup);
-    if (!bytes || !SaveFile::isSound(examineBackup())) return false;
+    if (!bytes || examineBackup() != Condition::HoldsSave) return false;
     _close();
-    return SaveFile::replace(files_, dbFile, *bytes);
+    return replaceSave(dbFile, *bytes);
+}
+
+/// Only the latest damaged file of each kind is kept. False when the file may hold something and could
+/// not be kept.
+bool OneSQL::keepIfDamaged(const Files::Path& file) {
+    const bool live = file == dbFile;
+    if (SaveFile::isSound(live ? examineLiveFile() : examineBackup())) return true;
+    const auto bytes = files_.read(file);
+    return bytes && files_.write(live ? dbFileDamaged : dbFileBackupDamaged, *bytes);
+}
+
+bool OneSQL::replaceSave(const Files::Path& file, std::string_view bytes) {
+    return keepIfDamaged(file) && SaveFile::replace(files_, file, bytes);
 }
 
 void OneSQL::onRestorePressed() {
     if (std::exchange(backFlg, true)) return;
     disp_err_pop(restoreBackup() ? StorageMessages::kRestored : StorageMessages::kRestoreFailed);
+}
+
+/// The next start finds no live file, and so begins a new game.
+void OneSQL::onNewGamePressed() {
+    if (std::exchange(backFlg, true)) return;
+    _close();
+    const bool ready = keepIfDamaged(dbFile) && SaveFile::remove(files_, dbFile);
+    disp_err_pop(ready ? StorageMessages::kNewGameReady : StorageMessages::kNewGameFailed);
 }
 
 void OneSQL::backupEXE() {
@@ -125,7 +149,7 @@ void OneSQL::backupEXE() {
 bool OneSQL::refreshBackup() {
     // A connection of its own sees the file as it is on disk, not the pages that ours remember.
     if (!isWritable() || examineLiveFile() != Condition::HoldsSave) return false;
-    if (!files_.copy(dbFile, dbFileBackup)) return false;
+    if (!keepIfDamaged(dbFileBackup) || !files_.copy(dbFile, dbFileBackup)) return false;
     backUpupdFlg = false;
     return true;
 }
@@ -162,7 +186,7 @@ bool OneSQL::commitImport(std::string_view bytes) {
     files_.remove(dbFileTmp);
     if (!isWritable()) return false;
     _close();
-    if (SaveFile::replace(files_, dbFile, bytes)) return true;
+    if (replaceSave(dbFile, bytes)) return true;
     _open();
     return false;
 }
@@ -174,8 +198,7 @@ SqlConnection::Rows OneSQL::execute_in(Connection& connection, const std::string
     try {
         return connection->run(sql);
     } catch (const SqlError& error) {
-        disp_err_pop(error.isDiskFailure() ? StorageMessages::writeFailed(files_.freeSpace())
-                                           : StorageMessages::statementFailed(error));
+        showStatementFailure(error);
         return {};
     }
 }
@@ -196,14 +219,33 @@ bool OneSQL::flush(const std::function<void(SqlConnection&)>& write) {
 
 // The panel
 
+/// Offers only what can work: the backup when it holds a save, a new game when no file does, and nothing
+/// while a file cannot be read at all.
 void OneSQL::showOpenFailure() {
     const int code = int(openErrFlg);
     if (!liveFileFailed()) return disp_err_pop(StorageMessages::masterUnreadable(code));
-    std::optional<LocalTime> backupTime;
-    if (const auto time = files_.modificationTime(dbFileBackup))
-        backupTime = platform_.clock.localTime(*time);
-    disp_err_pop(StorageMessages::saveUnreadable(code, backupTime),
-                 {{StorageMessages::kRestoreButton, lifetime_.guard([this] { onRestorePressed(); })}});
+    _close();
+    const auto backup = examineBackup();
+    if (backup == Condition::HoldsSave) {
+        std::optional<LocalTime> backupTime;
+        if (const auto time = files_.modificationTime(dbFileBackup))
+            backupTime = platform_.clock.localTime(*time);
+        return disp_err_pop(
+            StorageMessages::saveUnreadable(code, backupTime),
+            {{StorageMessages::kRestoreButton, lifetime_.guard([this] { onRestorePressed(); })}});
+    }
+    if (backup != Condition::Unreadable && examineLiveFile() == Condition::Damaged) {
+        return disp_err_pop(
+            StorageMessages::saveAndBackupUnreadable(code),
+            {{StorageMessages::kNewGameButton, lifetime_.guard([this] { onNewGamePressed(); })}});
+    }
+    disp_err_pop(StorageMessages::saveOutOfReach(code));
+}
+
+/// Only a full or failing disk gets the text about space; every other failure is named as it is.
+void OneSQL::showStatementFailure(const SqlError& error) {
+    disp_err_pop(error.isDiskFailure() ? StorageMessages::writeFailed(files_.freeSpace())
+                                       : StorageMessages::statementFailed(error));
 }
 
 void OneSQL::disp_err_pop(const std::string& message, std::optional<StorageErrorView::Button> button) {

@@ -17,8 +17,9 @@ namespace pellimo {
 /// sound one. Whatever it cannot mend it shows on the storage error panel, and from then on it is
 /// disabled: the game plays on in memory and nothing more is written.
 ///
-/// Two rules keep a save alive. Files are only ever replaced whole, and only by a database that has just
-/// been examined.
+/// Three rules keep a save alive. Files are only ever replaced whole, and only by a database that has just
+/// been examined; and a damaged file is set aside before it is replaced, since what is left of a save may
+/// still be read by hand.
 class OneSQL {
 public:
     /// Opens the files whose names begin with `appPrefix`.
@@ -67,11 +68,15 @@ private:
     bool backupIsUpToDate() const;
     bool restoreBackup();
     bool refreshBackup();
+    bool keepIfDamaged(const Files::Path& file);
+    bool replaceSave(const Files::Path& file, std::string_view bytes);
     void onRestorePressed();
+    void onNewGamePressed();
     bool tempFileHolds(std::string_view store, std::string_view savekey) const;
 
     SqlConnection::Rows execute_in(Connection& connection, const std::string& sql);
     void showOpenFailure();
+    void showStatementFailure(const SqlError& error);
     void disp_err_pop(const std::string& message, std::optional<StorageErrorView::Button> button = {});
 
     const Platform& platform_;
@@ -80,6 +85,9 @@ private:
     const Files::Path dbFile;
     const Files::Path dbFileTmp;
     const Files::Path dbFileBackup;
+    /// The last damaged live file and the last damaged backup that had to be replaced.
+    const Files::Path dbFileDamaged;
+    const Files::Path dbFileBackupDamaged;
     const Files::Path dbMster;
     Connection connIns;
     Connection conn;
@@ -87,7 +95,7 @@ private:
     State openErrFlg = State::Working;
     /// The live file was written since the backup was made.
     bool backUpupdFlg = false;
-    /// The automatic recovery, and the panel's restore button, have had their one try.
+    /// The automatic recovery, and the panel's button, have had their one try.
     bool autoRekabari = false;
     bool backFlg = false;
     Lifetime lifetime_;

@@ -65,13 +65,25 @@ Condition examine(const Files& files, const std::filesystem::path& file, SqlConn
     }
 }
 
-bool replace(Files& files, const std::filesystem::path& file, std::string_view bytes) {
-    // SQLite would play the old file's journal into the new one, so the journal has to go first.
+namespace {
+
+/// SQLite would play an old file's journal into a new one, so the journal has to go first.
+bool removeJournals(Files& files, const std::filesystem::path& file) {
     for (const char* suffix : {"-journal", "-wal"}) {
         if (!files.remove(file.string() + suffix)) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool replace(Files& files, const std::filesystem::path& file, std::string_view bytes) {
     // A write can also fail at its very end, with the new file already in place.
-    return files.write(file, bytes) || files.read(file) == bytes;
+    return removeJournals(files, file) && (files.write(file, bytes) || files.read(file) == bytes);
+}
+
+bool remove(Files& files, const std::filesystem::path& file) {
+    return removeJournals(files, file) && files.remove(file);
 }
 
 }  // namespace pellimo::SaveFile

@@ -39,6 +39,8 @@ Condition examine(const Files& files, const std::filesystem::path& file, SqlConn
 
 /// Atomically puts another database in the place of one that nobody has open.
 [[nodiscard]] bool replace(Files& files, const std::filesystem::path& file, std::string_view bytes);
+/// Removes a database that nobody has open, with its journal.
+[[nodiscard]] bool remove(Files& files, const std::filesystem::path& file);
 
 }  // namespace SaveFile
 }  // namespace pellimo

@@ -12,6 +12,9 @@ constexpr const char* kRestartSteps =
     "<br> 【手順その２】<br>アプリを再起動してもこのエラーが発生する場合は、<br>"
     "端末の電源を再起動し、アプリを起動してください。<br>";
 
+constexpr const char* kAfterPress =
+    "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
+
 std::string spaceLeft(std::uint64_t bytes) {
     return "残容量：" + MyUtil::numberFormat(std::int64_t(bytes)) + " byte";
 }
@@ -41,14 +44,25 @@ std::string masterUnreadable(int code) {
     return errorCode(code) + "マスターデータの読み込みに失敗しました。<br>" + kRestartSteps;
 }
 
+std::string saveOutOfReach(int code) {
+    return errorCode(code) + "\tセーブデータの読み込みに失敗しました。<br>" + kRestartSteps;
+}
+
 std::string saveUnreadable(int code, std::optional<LocalTime> backupTime) {
-    return errorCode(code) + "\tセーブデータの読み込みに失敗しました。<br>" + kRestartSteps +
+    return saveOutOfReach(code) +
            "<br> 【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>"
            "バックアップデータを使用します。<br>バックアップデータを使用するボタンを押してください。<br>"
            "バックアップは  【" +
            (backupTime ? fileDateToString(*backupTime) : "日時不明") +
-           "】 までのデータになります。以降のデータは消失します。<br>"
-           "<br>※ボタンを押した後は、<br>画面が切り替わるまでしばらくお待ちください。";
+           "】 までのデータになります。以降のデータは消失します。<br>" + kAfterPress;
+}
+
+std::string saveAndBackupUnreadable(int code) {
+    return saveOutOfReach(code) +
+           "<br> 【手順その3】<br>端末を再起動してもこのエラーが発生する場合は、<br>"
+           "はじめから遊ぶボタンを押してください。<br>"
+           "使えるバックアップデータがないため、これまでのデータは消失します。<br>" +
+           kAfterPress;
 }
 
 std::string statementFailed(const SqlError& error) {

@@ -7,18 +7,20 @@ namespace {
 
 using testing::HasSubstr;
 
-enum class Backup { UpToDate, Older, Missing, Damaged };
-enum class Ending { RecoversUnasked, RestoresByButton, RestoreFails };
+enum class Backup { UpToDate, Older, Missing, Damaged, EmptyUpToDate, EmptyOlder };
+enum class Ending { RecoversUnasked, RestoresByButton, NewGameByButton };
 
 void expectEnding(SaveBench& bench, Ending ending) {
     const auto liveBefore = bench.read(bench.live);
     const auto backupBefore = bench.host.files().read(bench.backup);
+    remove(bench.damagedLive);
     bench.start();
     if (ending != Ending::RecoversUnasked) {
         EXPECT_THAT(bench.panel.message,
                     HasSubstr("エラーコード：1　\tセーブデータの読み込みに失敗しました。"));
         ASSERT_TRUE(bench.panel.button);
-        EXPECT_EQ(bench.panel.button->label, "バックアップデータを使う");
+        EXPECT_EQ(bench.panel.button->label,
+                  ending == Ending::NewGameByButton ? "はじめから遊ぶ" : "バックアップデータを使う");
         bench.play("unsaved");
         bench.so().flush();
         bench.so().backupEXE();
@@ -26,22 +28,23 @@ void expectEnding(SaveBench& bench, Ending ending) {
 
         bench.panel.press();
         EXPECT_FALSE(bench.panel.button);
-        EXPECT_EQ(bench.panel.message, ending == Ending::RestoreFails ? StorageMessages::kRestoreFailed
-                                                                      : StorageMessages::kRestored);
+        EXPECT_EQ(bench.panel.message, ending == Ending::NewGameByButton ? StorageMessages::kNewGameReady
+                                                                         : StorageMessages::kRestored);
         bench.start();
     }
-    EXPECT_EQ(bench.mark(), ending == Ending::RestoreFails ? "none" : "old");
-    EXPECT_EQ(bench.panel.message.empty(), ending != Ending::RestoreFails);
-    EXPECT_TRUE(bench.host.files().read(bench.backup) == backupBefore);
+    EXPECT_EQ(bench.mark(), ending == Ending::NewGameByButton ? "none" : "old");
+    EXPECT_EQ(bench.panel.message, "");
+    // A missing backup is made anew; any other stays as it was until the first refresh.
+    EXPECT_TRUE(!backupBefore || bench.host.files().read(bench.backup) == backupBefore);
+    EXPECT_TRUE(bench.host.files().read(bench.damagedLive) == liveBefore) << "the damaged file is not kept";
     bench.quit();
 }
 
-TEST(Recovery, EachDamagedLiveFileEndsInRecoveryOrThePanel) {
+TEST(Recovery, EachDamagedLiveFileEndsInRecoveryOrThePanelAndIsKept) {
     const std::pair<Backup, Ending> kTable[] = {
-        {Backup::UpToDate, Ending::RecoversUnasked},
-        {Backup::Older, Ending::RestoresByButton},
-        {Backup::Missing, Ending::RestoreFails},
-        {Backup::Damaged, Ending::RestoreFails},
+        {Backup::UpToDate, Ending::RecoversUnasked},      {Backup::Older, Ending::RestoresByButton},
+        {Backup::Missing, Ending::NewGameByButton},       {Backup::Damaged, Ending::NewGameByButton},
+        {Backup::EmptyUpToDate, Ending::NewGameByButton}, {Backup::EmptyOlder, Ending::NewGameByButton},
     };
     SaveBench bench;
     const auto save = bench.leaveSave("old");
@@ -49,28 +52,40 @@ TEST(Recovery, EachDamagedLiveFileEndsInRecoveryOrThePanel) {
         for (const auto& [backup, ending] : kTable) {
             SCOPED_TRACE(damage + ", backup " + std::to_string(int(backup)));
             bench.put(bench.live, bytes);
-            bench.put(bench.backup, backup == Backup::Damaged ? save.substr(0, save.size() / 2) : save);
-            bench.setLiveFileAge(backup == Backup::Older ? 1 : 0);
+            const bool empty = backup == Backup::EmptyUpToDate || backup == Backup::EmptyOlder;
+            bench.put(bench.backup, backup == Backup::Damaged ? save.substr(0, save.size() / 2)
+                                    : empty                   ? ""
+                                                              : save);
+            bench.setLiveFileAge(backup == Backup::Older || backup == Backup::EmptyOlder ? 1 : 0);
             if (backup == Backup::Missing) remove(bench.backup);
             expectEnding(bench, ending);
         }
     }
 }
 
-TEST(Recovery, ALostLiveFileComesBackFromTheBackupOrStartsANewGame) {
+TEST(Recovery, ALostLiveFileComesBackFromTheBackupOrStartsANewGameThatKeepsADamagedBackup) {
     SaveBench bench;
     const auto save = bench.leaveSave("old");
     const std::optional<std::string> kLost[] = {std::nullopt, "", altered(save, "DELETE FROM etc_data_nupo")};
-    const std::pair<std::optional<std::string>, std::string> kBackups[] = {
-        {save, "old"}, {std::nullopt, "none"}, {"no database at all", "none"}};
+    std::vector<std::pair<std::optional<std::string>, std::string>> backups = {{save, "old"},
+                                                                               {std::nullopt, "none"}};
+    for (const auto& [damage, bytes] : damagedCopiesOf(save)) backups.emplace_back(bytes, "none");
     for (const auto& live : kLost) {
-        for (const auto& [backup, mark] : kBackups) {
+        for (const auto& [backup, mark] : backups) {
             bench.quit();
+            remove(bench.damagedBackup);
             backup ? bench.put(bench.backup, *backup) : void(remove(bench.backup));
             live ? bench.put(bench.live, *live) : void(remove(bench.live));
             bench.start();
             EXPECT_EQ(bench.mark(), mark);
             EXPECT_EQ(bench.panel.message, "");
+
+            bench.play("new");
+            bench.so().flush();
+            bench.so().backupEXE();
+            EXPECT_TRUE(bench.read(bench.backup) == bench.read(bench.live));
+            const bool damaged = backup && mark == "none";
+            EXPECT_TRUE(bench.host.files().read(bench.damagedBackup) == (damaged ? backup : std::nullopt));
         }
     }
 }

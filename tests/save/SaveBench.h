@@ -56,6 +56,9 @@ public:
     HeadlessHost host;
     const Files::Path live = host.files().storageFolder() / "nupoDB.db";
     const Files::Path backup = host.files().storageFolder() / "nupoDB_BACKUP.db";
+    /// Where a damaged file goes before it is replaced.
+    const Files::Path damagedLive = host.files().storageFolder() / "nupoDB_DAMAGED.db";
+    const Files::Path damagedBackup = host.files().storageFolder() / "nupoDB_BACKUP_DAMAGED.db";
     RecordedPanel panel;
     std::unique_ptr<SaveStores> stores;
 };
