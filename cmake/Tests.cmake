@@ -35,5 +35,7 @@ endforeach()
 
 add_test(NAME Layering.RefusesEachWayRoundThePlatform
     COMMAND ${PROJECT_SOURCE_DIR}/tests/layering.sh ${CMAKE_CXX_COMPILER})
+add_test(NAME Sanitize.SceneClassesLinkWithTheSystemLinker
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/sanitized-link.sh ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR})
 add_test(NAME Window.TheTutorialIsPlayedWithTheMouseAndSaved
     COMMAND ${PROJECT_SOURCE_DIR}/tests/window.sh $<TARGET_FILE:pellimo>)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <source_location>
 #include <string_view>
 
 namespace pellimo {
@@ -16,8 +15,7 @@ class SceneClass {
 public:
     template <typename T>
     static SceneClass of() {
-        static const std::source_location identity = std::source_location::current();
-        return SceneClass(identity);
+        return SceneClass(kName<T>);
     }
 
     template <typename T>
@@ -26,13 +24,23 @@ public:
     }
 
     /// A text for messages that has the class's name in it.
-    std::string_view description() const { return identity_->function_name(); }
+    std::string_view description() const { return *name_; }
     bool operator==(const SceneClass&) const = default;
 
 private:
-    explicit SceneClass(const std::source_location& identity) : identity_(&identity) {}
+    template <typename T>
+    static constexpr std::string_view nameOf() {
+        return __PRETTY_FUNCTION__;
+    }
+    /// One for each class in the whole program, so its address tells the classes apart. (A static
+    /// source location inside `of` would do as well, but the address sanitizer's records of it break
+    /// the link with the standard linker of GCC 12.)
+    template <typename T>
+    static constexpr std::string_view kName = nameOf<T>();
 
-    const std::source_location* identity_;
+    explicit SceneClass(const std::string_view& name) : name_(&name) {}
+
+    const std::string_view* name_;
 };
 
 }  // namespace pellimo
