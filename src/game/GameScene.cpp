@@ -144,6 +144,7 @@ void GameScene::play_loop() {
     ripples_->tapEffectLoop();
     header_->step();
     tiles_->step();
+    openWaitingItem();
     if (popups_->popLoop()) {
         // The finger that carried an item is needed for the popup.
         itemBar_->putBack();
@@ -172,6 +173,8 @@ void GameScene::stepPlay(Press press) {
     itemBar_->footerLoop();
     itemBar_->itemLoop(*gameMC, mousePoint);
     buttonLoop();
+    // A drop may have given an item, which the stage's next step must not find still waiting.
+    takeItemRequests();
     // An item's popup may have opened in this very frame, and what the stage started behind it would run
     // unwatched.
     const bool held = popups_->anyVisible() && (press == Press::Start || press == Press::Extra);
@@ -196,20 +199,31 @@ void GameScene::takeItemRequests() {
         itemBar_->itemGosei(std::span(gosei).subspan(1));
         addItem(gosei.front(), true);
     }
-    addItem(std::exchange(gameMC->getItemNo, 0), true);
-    for (const int itemNo : std::exchange(gameMC->getNoPopItemNoArr, {})) addItem(itemNo, false);
+    for (const auto [itemNo, withPopup] : std::exchange(gameMC->itemRequests, {})) addItem(itemNo, withPopup);
 }
 
 void GameScene::addItem(int itemNo, bool withPopup) {
-    if (itemNo > 0 && itemBar_->add(itemNo) && withPopup) popups_->openItem(itemNo);
+    if (itemNo <= 0 || !itemBar_->add(itemNo) || !withPopup) return;
+    if (popups_->anyVisible() || !itemPopupsWaiting_.empty()) {
+        itemPopupsWaiting_.push_back(itemNo);
+    } else {
+        popups_->openItem(itemNo);
+    }
+}
+
+void GameScene::openWaitingItem() {
+    if (itemPopupsWaiting_.empty() || popups_->anyVisible() || gameEndTag != EndTag::None) return;
+    popups_->openItem(itemPopupsWaiting_.front());
+    itemPopupsWaiting_.pop_front();
 }
 
 void GameScene::takeButtonRequests() {
     const auto arrows = std::exchange(gameMC->moveBtnCheckFlg, MoveButtonRequest::None);
     if (arrows == MoveButtonRequest::Show) {
+        tiles_->holdArrows(false);
         tiles_->moveBtnVisibleCheck();
     } else if (arrows != MoveButtonRequest::None) {
-        tiles_->moveBtnAllVisible(false);
+        tiles_->holdArrows(true);
     }
     if (std::exchange(gameMC->startBtnCheckFlg, false) || arrows == MoveButtonRequest::HideWithStart) {
         tiles_->startButton().setVisible(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,6 +75,8 @@ private:
     void takeButtonRequests();
     void takeTileRequest();
     void addItem(int itemNo, bool withPopup);
+    /// Opens the popup of the next item that joined the bar while another popup was up.
+    void openWaitingItem();
     void endPlay(EndTag tag);
     void buttonLoop();
     void handle(Press press);
@@ -82,6 +85,7 @@ private:
     int selectStageNo = 0;
     std::string stageTag;
     EndTag gameEndTag = EndTag::None;
+    std::deque<int> itemPopupsWaiting_;
 
     MovieClip& headerMC = clip("headerMC");
     MovieClip& footerMC = clip("footerMC");

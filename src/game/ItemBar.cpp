@@ -98,7 +98,7 @@ void ItemBar::drop(STAGE_BASE& stage, Point point) {
     catchItem.setPosition(point);
     if (stage.hitCheck(catchItem)) {
         items_.erase(items_.begin() + (catchItem.itemListNo - 1));
-        if (items_.empty() && stage.getItemNo == 0) startFooterDown();
+        if (items_.empty() && stage.itemRequests.empty()) startFooterDown();
     }
     putBack();
 }

@@ -1,5 +1,7 @@
 #include "game/ItemMC.h"
 
+#include <charconv>
+
 #include "frame/BitmapDataMaster.h"
 #include "frame/Main.h"
 #include "frame/MyClickManager.h"
@@ -13,6 +15,15 @@ ItemMC::ItemMC(Main& main) : main(main) {
 
 std::string ItemMC::tagOf(std::string_view stageTag, int itemNo) {
     return "BMP_" + std::string(stageTag) + "_" + std::to_string(itemNo);
+}
+
+int ItemMC::numberIn(std::string_view tag) {
+    const std::size_t gap = tag.rfind('_');
+    if (gap == std::string_view::npos) return 0;
+    const std::string_view digits = tag.substr(gap + 1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc{} && end == digits.data() + digits.size() ? number : 0;
 }
 
 void ItemMC::_start(std::string tag, int listNo) {

@@ -24,8 +24,10 @@ public:
 
     /// Whether it holds an item.
     bool getStat() const { return !itemTag.empty(); }
-    /// The item's number in its stage, which is the last character of its tag; 0 when empty.
-    int itemNo() const { return getStat() ? itemTag.back() - '0' : 0; }
+    /// The item's number in its stage, which is the number after the last "_" of its tag; 0 when empty.
+    int itemNo() const { return numberIn(itemTag); }
+    /// The number after the last "_" of a picture's name, or 0.
+    static int numberIn(std::string_view tag);
 
     std::string itemTag;
     int itemListNo = 0;

@@ -25,6 +25,7 @@ void STAGE_BASE::_remove() {
     ANIM_MC_ARR.clear();
     MOVE_ANIM_MC_ARR.clear();
     GOSEI_ARR.clear();
+    itemRequests.clear();
     startBtn_ = magireButton = upButton = downButton = nullptr;
     removeChildren();
 }
@@ -64,12 +65,12 @@ void STAGE_BASE::initItemArr(int count) {
 }
 
 void STAGE_BASE::getItem(int no) {
-    getItemNo = no;
+    itemRequests.push_back({no, true});
     markHad(no);
 }
 
 void STAGE_BASE::getNoPopItem(int no) {
-    getNoPopItemNoArr.push_back(no);
+    itemRequests.push_back({no, false});
     markHad(no);
 }
 
@@ -142,6 +143,11 @@ void STAGE_BASE::startShakeScreen() {
     shaking_ = true;
     shakeStep_ = 0;
     shakeOrigin_ = position();
+}
+
+void STAGE_BASE::stopShakeScreen() {
+    if (!std::exchange(shaking_, false)) return;
+    setPosition(shakeOrigin_);
 }
 
 void STAGE_BASE::zikoAnim() {

@@ -84,9 +84,15 @@ public:
     TeleportRequest teleportTileCheckFlg = TeleportRequest::None;
     /// A combination: the resulting item, then its parts.
     std::vector<int> GOSEI_ARR;
-    /// An item that joins the bar with its popup, and those that join silently.
-    int getItemNo = 0;
-    std::vector<int> getNoPopItemNoArr;
+    /// An item that joins the bar, with its popup or silently.
+    struct ItemRequest {
+        int itemNo;
+        bool withPopup;
+        bool operator==(const ItemRequest&) const = default;
+    };
+    /// The items that `getItem` and `getNoPopItem` have asked for, in that order. All of them are carried
+    /// out, however many come in one frame.
+    std::vector<ItemRequest> itemRequests;
     MoveButtonRequest moveBtnCheckFlg = MoveButtonRequest::None;
     /// Hide the start button.
     bool startBtnCheckFlg = false;
@@ -174,6 +180,8 @@ protected:
     /// A stage that shakes calls both on every step for as long as the shaking lasts.
     void startShakeScreen();
     void zikoAnim();
+    /// Ends a shake at once, with the stage back where the shake found it.
+    void stopShakeScreen();
 
     int animStat = STEP_TAIKI;
     int oldAnimStat = STEP_TAIKI;

@@ -113,9 +113,10 @@ void Tiles::teleport(TeleportRequest request) {
 
 void Tiles::pressStart() {
     if (moving) return;
-    endFlg = stage_.goToStartGame();
     main_.soundMaster->playSE("SE_BUTTON");
-    moveBtnAllVisible(false);
+    // A press that the stage does not take leaves everything as it was.
+    endFlg = stage_.goToStartGame();
+    if (endFlg) moveBtnAllVisible(false);
 }
 
 void Tiles::moveBtnAllVisible(bool visible) {
@@ -124,8 +125,13 @@ void Tiles::moveBtnAllVisible(bool visible) {
     if (endFlg) startBtn.setVisible(false);
 }
 
+void Tiles::holdArrows(bool held) {
+    arrowsHeld_ = held;
+    if (held) moveBtnAllVisible(false);
+}
+
 void Tiles::moveBtnVisibleCheck() {
-    if (endFlg || !isMoveBtn) return;
+    if (endFlg || !isMoveBtn || arrowsHeld_) return;
     leftBtn.setVisible(exists(tileNowNo - 1));
     rightBtn.setVisible(exists(tileNowNo + 1) && stage_.shinkoStep != tileNowNo);
 }

@@ -33,8 +33,10 @@ public:
     void pressStart();
     /// Both arrows at once. The start button goes too, once it has begun an ending.
     void moveBtnAllVisible(bool visible);
-    /// Shows the arrows that lead somewhere.
+    /// Shows the arrows that lead somewhere, unless the stage holds them hidden.
     void moveBtnVisibleCheck();
+    /// The stage hides the arrows until it lets them go, whatever slides land meanwhile.
+    void holdArrows(bool held);
 
     /// The stage alone, as it stands on the current tile.
     std::shared_ptr<const BitmapData> snapshot();
@@ -64,6 +66,7 @@ private:
     bool tile240Flg = false;
     /// The start button has begun an ending.
     bool endFlg = false;
+    bool arrowsHeld_ = false;
 };
 
 }  // namespace pellimo

@@ -6,6 +6,7 @@
 #include "frame/MyClickManager.h"
 #include "frame/Tutility.h"
 #include "game/ItemMC.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "save/Pro.h"
 #include "sound/SoundMaster.h"
@@ -13,7 +14,16 @@
 namespace pellimo {
 namespace {
 
-constexpr int kEndHold = 2;
+/// Steps in which a wait was over at rest, after which it is taken to be over for good.
+constexpr int kRestingForGood = 48;
+
+std::string frameText(const MovieClip& clip) {
+    return "frame " + std::to_string(clip.currentFrame()) + " of " + std::to_string(clip.totalFrames());
+}
+
+std::string nameOf(const MovieClip& clip) {
+    return clip.name().empty() ? std::string("an unnamed clip") : clip.name();
+}
 
 }  // namespace
 
@@ -32,7 +42,7 @@ void ComicStage::play_loop() {
     const int tap = std::exchange(buttonFlg, 0);
     const bool wasTakingTaps = takesTaps();
     if (!seenAlready) playStep();
-    if (tap > 0 && wasTakingTaps && takesTaps()) tapReactions_[std::size_t(tap) - 1]();
+    if (tap > 0 && wasTakingTaps && takesTaps()) react(tapReactions_[std::size_t(tap) - 1]);
 }
 
 bool ComicStage::hitCheck(const ItemMC& item) {
@@ -41,9 +51,61 @@ bool ComicStage::hitCheck(const ItemMC& item) {
         return each.itemNo == item.itemNo() && each.target.hitTestPoint(item.position()) &&
                (!each.allowed || each.allowed());
     });
-    if (drop == drops_.end()) return false;
-    drop->reaction();
+    if (drop == drops_.end() || !drop->reaction) return false;
+    react(drop->reaction);
     return true;
+}
+
+void ComicStage::react(const std::function<void()>& reaction) {
+    const int before = animStat;
+    reaction();
+    if (animStat != before) sequenceBegunIn_ = main.platform.display.frameNumber();
+}
+
+bool ComicStage::goToStartGame() {
+    if (!takesStart() || sequenceBegunIn_ == main.platform.display.frameNumber()) return false;
+    return startPressed();
+}
+
+bool ComicStage::watch(const MovieClip& clip, std::string_view label, bool over) {
+    if (watchedStep_ != animStat) {
+        watches_.clear();
+        watchedStep_ = animStat;
+    }
+    auto found = std::ranges::find_if(
+        watches_, [&](const Watch& each) { return each.clip == &clip && each.label == label; });
+    if (found == watches_.end()) found = watches_.insert(watches_.end(), {&clip, std::string(label)});
+    if (over) {
+        ++found->over;
+        if (!clip.isPlaying()) ++found->overAtRest;
+    }
+    return over;
+}
+
+std::string ComicStage::hangReport() const {
+    if (watchedStep_ != animStat) return {};
+    const std::string step = "step " + std::to_string(animStat) + " waits for ";
+    for (const Watch& watch : watches_) {
+        const MovieClip& clip = *watch.clip;
+        const std::string name = nameOf(clip);
+        if (!watch.label.empty()) {
+            if (watch.overAtRest >= kRestingForGood)
+                return step + name + " to pass its label \"" + watch.label + "\", but " + name +
+                       " rests on it (" + frameText(clip) + "), so the step finds it there on every frame";
+            if (watch.over == 0 && !clip.isPlaying())
+                return step + name + " to pass its label \"" + watch.label + "\", but " + name +
+                       " has stopped on " + frameText(clip) + " without it";
+            continue;
+        }
+        if (watch.over > 0 && clip.isPlaying())
+            return step + name + "'s last frame, but " + name +
+                   " loops: it passes its last frame and goes on, and never rests there";
+        if (watch.over == 0 && !clip.isPlaying() && !clip.onLastFrame())
+            return step + name + "'s last frame, but " + name + " has stopped on " + frameText(clip);
+        if (watch.over == 0 && !clip.visible())
+            return step + name + " to finish on show, but " + name + " is hidden";
+    }
+    return {};
 }
 
 bool ComicStage::knowsCue(std::string_view label) const {
@@ -88,6 +150,19 @@ void ComicStage::stopSound(std::string_view effect) {
     main.soundMaster->stopSE(effect);
 }
 
+void ComicStage::fadeInMusic(std::string_view track, int milliseconds) {
+    main.soundMaster->playFadeBGM(track, milliseconds);
+}
+
+std::shared_ptr<const BitmapData> ComicStage::capture(const Rect& area) const {
+    return BitmapData::draw({area.width, area.height}, kWhite, *this, Matrix::translation(-area.x, -area.y));
+}
+
+void ComicStage::showCentred(MovieClip& holder, std::shared_ptr<const BitmapData> picture) {
+    holder.removeChildren();
+    holder.addChild(Bitmap::centred(std::move(picture)));
+}
+
 MovieClip& ComicStage::actor(std::string_view path, Start start, Input input) {
     MovieClip& placed = clip(path);
     placed.setVisible(start != Hidden);
@@ -112,6 +187,10 @@ void ComicStage::onTap(MovieClip& target, std::function<void()> reaction) {
 void ComicStage::onDrop(int itemNo, MovieClip& target, std::function<void()> reaction,
                         std::function<bool()> allowed) {
     drops_.push_back({itemNo, target, std::move(reaction), std::move(allowed)});
+}
+
+void ComicStage::refuseDrop(int itemNo, MovieClip& target, std::function<bool()> when) {
+    drops_.push_back({itemNo, target, nullptr, std::move(when)});
 }
 
 bool ComicStage::skipsIntro() {
@@ -153,13 +232,13 @@ void ComicStage::end(EndTag tag, int sticker) {
     gotoResult(tag);
 }
 
-void ComicStage::endAfterHold(const MovieClip& clip, EndTag tag, int sticker) {
-    if (holdOn(clip) == kEndHold) end(tag, sticker);
+void ComicStage::endAfterHold(const MovieClip& clip, EndTag tag, int sticker, int sightings) {
+    if (holdOn(clip) == std::max(sightings, 1)) end(tag, sticker);
 }
 
-void ComicStage::clearAfter(const MovieClip& clip, int sticker) {
+void ComicStage::clearAfter(const MovieClip& clip, int sticker, int sightings) {
     if (clip.onLastFrame() && endCount == 0) soundContorol(kClearCue);
-    endAfterHold(clip, EndTag::CLEAR, sticker);
+    endAfterHold(clip, EndTag::CLEAR, sticker, sightings);
 }
 
 }  // namespace pellimo

@@ -2,10 +2,21 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 #include "game/STAGE_BASE.h"
 
 namespace pellimo {
+
+class BitmapData;
+
+/// What a stage's verbs do when not told otherwise.
+struct StageDefaults {
+    /// Steps that find an ending's clip on its last frame before the play ends.
+    static constexpr int endHold = 2;
+    /// Milliseconds in which a stage's music comes up.
+    static constexpr int musicFade = 1000;
+};
 
 /// What a frame label makes a stage play. With nothing else given, that is the sound of the label's name.
 struct Cue {
@@ -25,13 +36,19 @@ class ComicStage : public STAGE_BASE {
 public:
     /// Starts the intro once the title call is over, runs the current step, then answers the latest tap.
     void play_loop() final;
-    /// Offers the item to the drop targets in the order of their registration.
+    /// Offers the item to the drop targets in the order of their registration. A refusing target that is
+    /// hit ends the search.
     bool hitCheck(const ItemMC& item) override;
+    /// Answers a press of the start or go-forward button: only in a step that `takesStart`, and never in the
+    /// frame in which a tap or a drop has begun a sequence.
+    bool goToStartGame() final;
 
     /// Whether a tap made now would be answered. One that is not is forgotten.
     virtual bool takesTaps() const { return animStat == STEP_TAIKI; }
     /// Whether the stage is waiting for the player.
     virtual bool isIdle() const { return takesTaps(); }
+    /// Whether a press of the start button made now would be answered.
+    virtual bool takesStart() const { return animStat == STEP_TAIKI; }
     bool knowsCue(std::string_view label) const;
     /// What the stage's own cue table plays for the label.
     std::vector<std::string_view> soundsOf(std::string_view label) const;
@@ -40,6 +57,10 @@ public:
     /// The items that the stage can be offered.
     std::vector<int> items() const;
     std::vector<const MovieClip*> dropTargets() const;
+    /// Why the current step may never end, from what it has been waiting for: a clip that rests on the label
+    /// that the step waits for it to pass, or one that never comes to rest on the last frame that it waits
+    /// for. Empty when nothing points to such a mistake.
+    std::string hangReport() const;
 
 protected:
     /// How a clip is at the start of the play.
@@ -52,6 +73,8 @@ protected:
 
     /// Starts the intro.
     virtual void startPlayMC() {}
+    /// The start button was pressed in a step that takes it; true when that begins an ending.
+    virtual bool startPressed() { return false; }
     /// The work of the current step.
     virtual void playStep() = 0;
     void soundContorol(std::string_view label) override;
@@ -63,9 +86,13 @@ protected:
     /// A hit area that takes no taps until it is made visible.
     MovieClip& hiddenClip(std::string_view path);
     void onTap(MovieClip& target, std::function<void()> reaction);
-    /// The drop is tested against the target's bounding box, visible or not, and only while `allowed`.
+    /// The drop is tested against the target's bounding box, visible or not, and only while `allowed`;
+    /// while not, the targets registered after it are tried.
     void onDrop(int itemNo, MovieClip& target, std::function<void()> reaction,
                 std::function<bool()> allowed = {});
+    /// While `when` holds, the item dropped on the target is refused there, and no target registered after
+    /// this is tried.
+    void refuseDrop(int itemNo, MovieClip& target, std::function<bool()> when);
     /// In a retry, marks the intro as done and says so; the stage then puts its clips where the intro ends.
     bool skipsIntro();
 
@@ -86,12 +113,24 @@ protected:
     /// The thing leaves the scene, with its hit area, and comes into the bar with its popup.
     void pickUp(int itemNo, auto&... clips) { hide(clips...), getItem(itemNo); }
     void stopSound(std::string_view effect);
+    /// Switches to a music track that fades in.
+    void fadeInMusic(std::string_view track, int milliseconds = StageDefaults::musicFade);
+    /// A picture of this rectangle of the stage as it looks now, over white.
+    std::shared_ptr<const BitmapData> capture(const Rect& area) const;
+    /// Shows the picture centred on the holder, in place of what the holder showed.
+    static void showCentred(MovieClip& holder, std::shared_ptr<const BitmapData> picture);
 
     // Watching.
 
+    // A step waits through these, so that a wait that can never end names itself (`hangReport`).
+
     /// On show and on its last frame.
-    static bool finished(const MovieClip& clip) { return clip.visible() && clip.onLastFrame(); }
-    static bool passes(const MovieClip& clip, std::string_view label) { return clip.currentLabel() == label; }
+    bool finished(const MovieClip& clip) { return watch(clip, {}, clip.visible() && clip.onLastFrame()); }
+    /// On its last frame, shown or not.
+    bool atLastFrame(const MovieClip& clip) { return watch(clip, {}, clip.onLastFrame()); }
+    bool passes(const MovieClip& clip, std::string_view label) {
+        return watch(clip, label, clip.currentLabel() == label);
+    }
     /// Plays the cues that the clips stand on.
     void listenTo(const auto&... clips) { (soundContorol(clips.currentLabel()), ...); }
     /// Counts this step, and is true once every so many seconds.
@@ -104,19 +143,35 @@ protected:
     /// Reports the sticker of this local number and ends the play.
     void end(EndTag tag, int sticker);
     /// How many steps have found the clip on its last frame, this one included; 0 when this one does not.
-    int holdOn(const MovieClip& clip) { return clip.onLastFrame() ? ++endCount : 0; }
-    /// Ends the play on the second step that finds the clip on its last frame.
-    void endAfterHold(const MovieClip& clip, EndTag tag, int sticker);
-    /// The usual good ending: the fanfare when the clip reaches its last frame, and the end a step later.
-    void clearAfter(const MovieClip& clip, int sticker);
+    int holdOn(const MovieClip& clip) { return atLastFrame(clip) ? ++endCount : 0; }
+    /// Ends the play on the step that finds the clip on its last frame for the `sightings`th time, so that
+    /// the end picture stays for `sightings - 1` frames; 1 ends at once.
+    void endAfterHold(const MovieClip& clip, EndTag tag, int sticker, int sightings = StageDefaults::endHold);
+    /// The usual good ending: the fanfare when the clip reaches its last frame, and the end as
+    /// `endAfterHold` has it.
+    void clearAfter(const MovieClip& clip, int sticker, int sightings = StageDefaults::endHold);
 
 private:
     struct Drop {
         int itemNo;
         MovieClip& target;
+        /// Empty for a refusal.
         std::function<void()> reaction;
         std::function<bool()> allowed;
     };
+    /// Something that the current step has waited for: a clip to pass a label, or (with no label) to be on
+    /// its last frame.
+    struct Watch {
+        const MovieClip* clip;
+        std::string label;
+        /// Steps in which the wait was over; and in which it was over with the clip at rest.
+        int over = 0;
+        int overAtRest = 0;
+    };
+
+    bool watch(const MovieClip& clip, std::string_view label, bool over);
+    /// Runs a reaction to the player, and notes whether it began a sequence.
+    void react(const std::function<void()>& reaction);
 
     static void playTree(MovieClip& clip);
     static void stopTree(MovieClip& clip);
@@ -127,7 +182,11 @@ private:
     std::vector<std::function<void()>> tapReactions_;
     std::vector<Drop> drops_;
     std::int64_t steppedInFrame_ = 0;
+    /// The last frame in which a tap or a drop moved the stage to another step.
+    std::int64_t sequenceBegunIn_ = -1;
     int endCount = 0;
+    std::vector<Watch> watches_;
+    int watchedStep_ = STEP_TAIKI;
 };
 
 }  // namespace pellimo

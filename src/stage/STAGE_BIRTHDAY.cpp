@@ -37,7 +37,7 @@ void STAGE_BIRTHDAY::_start() {
     skipsIntro();
 }
 
-bool STAGE_BIRTHDAY::goToStartGame() {
+bool STAGE_BIRTHDAY::startPressed() {
     beginEnding(chooseEnding());
     if (animStat == STEP_FATHER_BAD) fatherFirstMC.gotoAndStop(1);
     change(hiFirstMC, hiFuuMC);

@@ -12,7 +12,6 @@ public:
     explicit STAGE_BIRTHDAY(Main& main);
 
     void _start() override;
-    bool goToStartGame() override;
 
 private:
     enum Step { STEP_MA_BAD = 3, STEP_KAZE_BAD, STEP_FATHER_BAD, STEP_CLEAR };
@@ -20,6 +19,7 @@ private:
     enum Sticker { kSisterFirst = 1, kWindFirst, kDudPopper, kHappyBirthday };
 
     void playStep() override;
+    bool startPressed() override;
 
     void onKaraage();
     void onCracker();

@@ -96,6 +96,18 @@ TEST_F(GameSceneTest, AShakeIsNotRestartedAndComesToRestWhereItBegan) {
     EXPECT_EQ(stage->position(), (Point{-640, 0}));
 }
 
+TEST_F(GameSceneTest, AShakeStoppedHalfwayLeavesTheStageWhereItBegan) {
+    play("ZOO");
+    stage->startShakeScreen();
+    stage->zikoAnim();
+    stage->zikoAnim();
+    ASSERT_NE(stage->position(), (Point{-640, 0}));
+    stage->stopShakeScreen();
+    EXPECT_EQ(stage->position(), (Point{-640, 0}));
+    stage->zikoAnim();
+    EXPECT_EQ(stage->position(), (Point{-640, 0}));
+}
+
 TEST_F(GameSceneTest, TheMenuHoldsTheStageAndKeepsTapsFromIt) {
     play("ZOO");
     press("headerMC.menuBtn");

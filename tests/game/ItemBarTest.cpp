@@ -12,7 +12,7 @@ protected:
 
     void playWith(std::vector<int> items) {
         play("ZOO");
-        stage->getNoPopItemNoArr = std::move(items);
+        for (const int item : items) stage->getNoPopItem(item);
         ASSERT_TRUE(host->runUntil([&] { return game->isBarUp(); }, 8));
     }
     /// The item in each slot, as "12--4".
@@ -50,7 +50,7 @@ TEST_F(ItemBarTest, AUsedItemLeavesNoGapAndARefusedOneReturnsToItsSlot) {
 TEST_F(ItemBarTest, AnItemAddedAsTheEmptyBarSinksBringsItBack) {
     playWith({1});
     host->drag(slotOf(1), kOnTarget);
-    stage->getNoPopItemNoArr = {2, 3};
+    stage->getNoPopItem(2), stage->getNoPopItem(3);
     host->runFrames(8);
     EXPECT_TRUE(game->isBarUp());
     stage->footerCheckFlg = FooterRequest::Down;
@@ -60,14 +60,14 @@ TEST_F(ItemBarTest, AnItemAddedAsTheEmptyBarSinksBringsItBack) {
 
 TEST_F(ItemBarTest, ThePopupHoldsTheStageAndTellsItOnceButASixthItemIsIgnored) {
     playWith({1, 2, 3, 4});
-    stage->getItemNo = 5;
+    stage->getItem(5);
     host->runFrames();
     const int steps = stage->steps;
     await<ItemGetPop>();
     EXPECT_EQ(stage->steps, steps);
     confirmItem();
 
-    stage->getItemNo = 6;
+    stage->getItem(6);
     host->runFrames();
     EXPECT_TRUE(game->isIdle());
     EXPECT_EQ(bar(), "12345");
@@ -94,7 +94,7 @@ TEST_F(ItemBarTest, ACarriedItemGoesBackWhenAnotherJoinsSilently) {
     playWith({1, 2});
     host->press(slotOf(1));
     host->runFrames(2);
-    stage->getNoPopItemNoArr = {3};
+    stage->getNoPopItem(3);
     host->runFrames();
     host->release(kOnTarget);
     host->runFrames(2);
@@ -108,6 +108,13 @@ TEST_F(ItemBarTest, AnEndingTakesTheCarriedItemOffTheScreen) {
     stage->gotoResult(EndTag::BAD);
     host->runFrames(2);
     EXPECT_FALSE(game->children().back()->visible());
+}
+
+TEST(ItemNumbers, AreTheNumberAfterTheLastUnderscore) {
+    const std::pair<const char*, int> cases[] = {
+        {"BMP_TV_7", 7}, {"BMP_SYUKUDAI_10", 10}, {"BMP_SYUKUDAI_11", 11}, {"BMP_ITEM_SAMPLE", 0}, {"", 0},
+    };
+    for (const auto& [tag, number] : cases) EXPECT_EQ(ItemMC::numberIn(tag), number) << tag;
 }
 
 }  // namespace

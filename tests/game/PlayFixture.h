@@ -36,9 +36,12 @@ public:
     bool goToStartGame() override { return startEnds; }
     void magireButtonCallBack() override { ++extraPresses; }
 
+    using STAGE_BASE::getItem;
+    using STAGE_BASE::getNoPopItem;
     using STAGE_BASE::gotoResult;
     using STAGE_BASE::startBtnEnabled;
     using STAGE_BASE::startShakeScreen;
+    using STAGE_BASE::stopShakeScreen;
     using STAGE_BASE::tileNowNo;
     using STAGE_BASE::zikoAnim;
 
@@ -76,6 +79,11 @@ protected:
 
     /// Begins a play after the tutorial, and stops as the loading cover has gone.
     void enter(std::string_view tag) {
+        select(tag);
+        enterSelected();
+    }
+    /// Chooses the row of the stage table that the next play follows.
+    void select(std::string_view tag) {
         if (main->pro->getTutorialFlg()) {
             main->pro->setStageSelectNo(1);
             main->pro->tutorialEnd();
@@ -83,7 +91,6 @@ protected:
         int stageNo = main->_tables->getStageNum();
         while (stageNo > 1 && main->_tables->getStageTag(stageNo) != tag) --stageNo;
         main->pro->setStageSelectNo(stageNo);
-        enterSelected();
     }
     void enterSelected() {
         game = &switchTo<ProbeGameScene>();
@@ -145,6 +152,8 @@ STAGE_PROBE:
     - {box: [880, -75, 1140, 1270], fill: 00ff00}
     - {name: _actor, frames: 1000, children: [{name: _resting, frames: 9, scripts: {1: stop}, children: []}]}
     - {name: _target, hit: [0, 300, 1920, 200]}
+    - {name: _rests, frames: 6, labels: {turn: 6}, scripts: {last: stop}, children: []}
+    - {name: _loops, frames: 6, children: []}
 "BMP_ZOO_{no}": {from: item, children: [{draw: icon-star, scale: 4}]}
 "ClearMC_{ending}": {from: resultPicture}
 "STAGE_BMP_{tag}": {from: photo, children: [{box: [0, 0, 480, 360], fill: bfe6f7}]}

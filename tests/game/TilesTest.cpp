@@ -1,4 +1,5 @@
 #include "game/PlayFixture.h"
+#include "pop/ItemGetPop.h"
 
 namespace pellimo {
 namespace {
@@ -116,6 +117,27 @@ TEST_F(TilesTest, TheGoForwardButtonStandsOnTheFirstTileAndCanBeSwitchedOff) {
     host->runFrames();
     waitUntilIdle();
     EXPECT_EQ(stage->x(), -1280);
+}
+
+TEST_F(TilesTest, ArrowsThatTheStageHidesStayHiddenThroughItsSlidesUntilItShowsThem) {
+    play("SANTA");
+    ASSERT_EQ(arrows(), "<>");
+    stage->moveBtnCheckFlg = MoveButtonRequest::Hide;
+    stage->moveTileCheckFlg = TileRequest::Right;
+    host->runFrames();
+    // The slide lands under a popup.
+    stage->getItem(1);
+    host->runFrames(30);
+    ASSERT_FALSE(game->isIdle());
+    EXPECT_EQ(stage->tileNowNo, 3);
+    EXPECT_EQ(arrows(), "");
+    press(await<ItemGetPop>(), "_in.okBtn");
+    waitUntilIdle();
+    EXPECT_EQ(arrows(), "");
+
+    stage->moveBtnCheckFlg = MoveButtonRequest::Show;
+    host->runFrames();
+    EXPECT_EQ(arrows(), "<");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST(StageArtCheck, NamesWhatIsMissingFromAStage) {
         {"pictures.yaml", "ClearMC_NAKI_1:", "gone:", "the clear picture ClearMC_NAKI_1 is missing"},
         {"stage.yaml", "SE_WARERU", "SE_NYAN", "no cue answers the label SE_NYAN of _kabinMC"},
         {"stage.yaml", "_isu2MC", "_goneMC", "_isu2MC"},
+        {"stage.yaml", "SE_WARERU: 29", "SE_WARERU: 36", "rests on its cue SE_WARERU (frame 36)"},
     };
     for (const auto& [file, from, to, complaint] : damages)
         EXPECT_THAT(mistakesWith(file, from, to), testing::Contains(testing::HasSubstr(complaint)));

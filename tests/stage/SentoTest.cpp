@@ -39,7 +39,7 @@ TEST(StageSento, TheSlotLightsWhatTheSumBuysAfterItsWaitAndTheBoyShiftsForTheHot
         return prices;
     };
 
-    stage.getNoPopItemNoArr.push_back(kTenYen);
+    stage.itemRequests.push_back({kTenYen, false});
     tap("_zihankiPopHitAreaMC");
     insert(kTenYen);
     settle();

@@ -180,13 +180,22 @@ void RouteRunner::expect(const Line& line) {
 
 /// Waits as a player does, confirming any item that turns up meanwhile.
 void RouteRunner::waitFor(const std::string& what, const std::function<bool()>& done) {
-    player_.waitFor(what, [&] {
-        if (done()) return true;
-        if (game().endTag() != EndTag::None) throw PlayFailure("the play ended while waiting for " + what);
-        const ItemGetPop* popup = player_.shown<ItemGetPop>();
-        if (popup && popup->stat == PopUp::STAT_OPENED) player_.tap(popup->clip("_in.okBtn"));
-        return false;
-    });
+    bool ended = false;
+    try {
+        player_.waitFor(what, [&] {
+            if (done()) return true;
+            ended = game().endTag() != EndTag::None;
+            if (ended) throw PlayFailure("the play ended while waiting for " + what);
+            const ItemGetPop* popup = player_.shown<ItemGetPop>();
+            if (popup && popup->stat == PopUp::STAT_OPENED) player_.tap(popup->clip("_in.okBtn"));
+            return false;
+        });
+    } catch (const PlayFailure& failure) {
+        // A stage that cannot go on says why.
+        const std::string why = ended || !game_ || !game_->stage() ? "" : stage().hangReport();
+        if (why.empty()) throw;
+        throw PlayFailure(std::string(failure.what()) + "; " + why);
+    }
 }
 
 void RouteRunner::waitUntilIdle(const Line& line) {

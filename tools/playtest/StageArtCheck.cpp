@@ -58,6 +58,17 @@ void checkPictures(const Main& main, const ComicStage& stage, const std::string&
     }
 }
 
+/// Whether the clip's own script stops it on that frame.
+bool stopsOn(const ClipDefinition& clip, int frame) {
+    const auto script = clip.scripts.find(frame);
+    if (script == clip.scripts.end()) return false;
+    return std::ranges::any_of(script->second, [&](const FrameCommand& command) {
+        const bool stops =
+            command.verb == FrameCommand::Verb::Stop || command.verb == FrameCommand::Verb::Hold;
+        return stops && command.child.empty() && command.frame.value_or(frame) == frame;
+    });
+}
+
 void checkClips(const ComicStage& stage, const MovieClip& clip, const std::string& owner,
                 Mistakes& mistakes) {
     const std::string& name = clip.name().empty() ? owner : clip.name();
@@ -65,6 +76,10 @@ void checkClips(const ComicStage& stage, const MovieClip& clip, const std::strin
         const bool isCue = label.starts_with("SE_") || label.starts_with("BGM_");
         if (isCue && !stage.knowsCue(label))
             mistakes.push_back("no cue answers the label " + label + " of " + name);
+        // Whether a label that code tests is meant to be passed cannot be known here; a cue always is.
+        if (isCue && stopsOn(clip.definition(), frame))
+            mistakes.push_back(name + " rests on its cue " + label + " (frame " + std::to_string(frame) +
+                               "), which a step that listens to it would hear on every frame");
     }
     if (clip.name().ends_with("HitAreaMC") && std::min(clip.width(), clip.height()) < kSmallestHitArea) {
         mistakes.push_back(name + " is too small for a finger");

@@ -54,7 +54,8 @@ void StuckCheck::persist(const std::string& what, const std::function<bool()>& d
                          const std::function<void()>& attempt) {
     const std::int64_t deadline = player_.host().frameCount() + kPatience;
     while (!done()) {
-        if (player_.host().frameCount() > deadline) throw PlayFailure("stuck waiting for " + what);
+        if (player_.host().frameCount() > deadline)
+            throw PlayFailure("stuck waiting for " + what + hangReport());
         attempt();
         for (int frame = 0; frame < kFramesBetweenAttempts && !done(); ++frame) player_.runFrames();
     }
@@ -91,6 +92,13 @@ bool StuckCheck::takesInput() const {
     const GameScene* game = player_.scene<GameScene>();
     return (game && stageTakesInput(*game)) ||
            std::ranges::any_of(kWaysOn, [&](std::string_view path) { return player_.reachable(path); });
+}
+
+std::string StuckCheck::hangReport() const {
+    const GameScene* game = player_.scene<GameScene>();
+    const auto* stage = game ? dynamic_cast<const ComicStage*>(game->stage()) : nullptr;
+    const std::string why = stage ? stage->hangReport() : "";
+    return why.empty() ? "" : "; " + why;
 }
 
 bool StuckCheck::popupIsUp() const {

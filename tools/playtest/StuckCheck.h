@@ -35,6 +35,8 @@ private:
     bool tapFirstOf(std::span<const std::string_view> paths);
     bool takesInput() const;
     bool popupIsUp() const;
+    /// What the stage says of why it cannot go on, if there is a stage and it knows.
+    std::string hangReport() const;
     bool stageTakesInput(const GameScene& game) const;
 
     Player& player_;

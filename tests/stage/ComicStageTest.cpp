@@ -1,0 +1,269 @@
+#include "game/PlayFixture.h"
+#include "host/renderer/Renderer.h"
+#include "pop/ItemGetPop.h"
+#include "sound/SoundMaster.h"
+#include "stage/ComicStage.h"
+
+namespace pellimo {
+namespace {
+
+/// A stage on the shared pattern, on the plain art of the probe: its target takes taps and items, and the
+/// test says what they do.
+class ComicProbe final : public ComicStage {
+public:
+    static constexpr int kBusy = 3;
+    static constexpr int kEnding = 4;
+
+    explicit ComicProbe(Main& main) : ComicStage(main, "PROBE", {}) {}
+
+    void _start() override {
+        onTap(target, [this] { onTapped(); });
+        onDrop(
+            kItem, target, [this] { ++dropsUsed; }, [this] { return open; });
+        refuseDrop(kItem, target, [this] { return refusing; });
+        onDrop(kItem, target, [this] { ++dropsUsedBelow; });
+        onDrop(kSequenceItem, target, [this] { changeAnimStat(kBusy); });
+    }
+    void playStep() override {
+        if (animStat == kBusy && waited(1)) changeAnimStat(STEP_TAIKI);
+        if (animStat == kEnding) ending();
+    }
+    bool takesStart() const override {
+        return ComicStage::takesStart() || (startsWhileBusy && animStat == kBusy);
+    }
+    void callBackItemGet(int no) override { confirmedItems.push_back(no); }
+    bool startPressed() override {
+        ++starts;
+        beginEnding(kEnding);
+        return true;
+    }
+
+    /// A tap begins a sequence, or gives two items at once.
+    void onTapped() {
+        if (givesItems) {
+            getItem(2);
+            getItem(3);
+        } else {
+            changeAnimStat(kBusy);
+        }
+    }
+    void ending() {
+        if (waitForResting) passes(rests, "turn");
+        if (waitForLooping) finished(loops);
+        if (!waitForResting && !waitForLooping) endAfterHold(rests, EndTag::BAD, 1, hold);
+    }
+
+    static constexpr int kItem = 1;
+    static constexpr int kSequenceItem = 2;
+
+    using ComicStage::capture;
+    using ComicStage::fadeInMusic;
+    using ComicStage::getNoPopItem;
+    using ComicStage::showCentred;
+
+    MovieClip& target = clip("_target");
+    MovieClip& rests = actor("_rests", Hidden);
+    MovieClip& loops = actor("_loops", Playing);
+    bool open = false;
+    bool refusing = false;
+    bool givesItems = false;
+    bool startsWhileBusy = false;
+    bool waitForResting = false;
+    bool waitForLooping = false;
+    int hold = StageDefaults::endHold;
+    int dropsUsed = 0;
+    int dropsUsedBelow = 0;
+    int starts = 0;
+    std::vector<int> confirmedItems;
+};
+
+class ComicProbeScene final : public GameScene {
+public:
+    explicit ComicProbeScene(Main& main)
+        : GameScene(main, [](Main& main, std::string_view) { return std::make_shared<ComicProbe>(main); }) {}
+};
+
+class ComicStageTest : public PlayFixture {
+protected:
+    void SetUp() override {
+        PlayFixture::SetUp();
+        main->sceneController->registScence<ComicProbeScene>();
+    }
+    /// A play of the probe on that stage's row of the table, up to the end of the title call.
+    ComicProbe& playOn(std::string_view tag) {
+        select(tag);
+        game = &switchTo<ComicProbeScene>();
+        waitUntilIdle();
+        return static_cast<ComicProbe&>(*game->stage());
+    }
+    void dropOnTarget(int itemNo) {
+        host->drag(game->slotOf(itemNo)->localToGlobal({}), kOnTarget);
+        host->runFrames();
+    }
+    std::string arrows() const {
+        return std::string(game->clip("leftBtn").visible() ? "<" : "") +
+               (game->clip("rightBtn").visible() ? ">" : "");
+    }
+};
+
+TEST_F(ComicStageTest, AStartPressIsAnsweredOnlyInAStepThatTakesItAndARefusedOneChangesNothing) {
+    ComicProbe& probe = playOn("NIMOTSU");
+    MovieClip& startBtn = probe.clip("startBtn");
+    probe.getNoPopItem(ComicProbe::kItem);
+    ASSERT_TRUE(host->runUntil([&] { return game->isBarUp(); }, 24));
+    ASSERT_EQ(arrows(), "<");
+
+    host->tap(kOnTarget);
+    host->runFrames();
+    ASSERT_EQ(probe.step(), ComicProbe::kBusy);
+    press(probe, "startBtn");
+    host->runFrames();
+    EXPECT_EQ(probe.starts, 0);
+    EXPECT_TRUE(startBtn.visible());
+    EXPECT_TRUE(game->isBarUp());
+    EXPECT_EQ(arrows(), "<");
+
+    waitUntilIdle();
+    ASSERT_TRUE(host->runUntil([&] { return probe.step() == STAGE_BASE::STEP_TAIKI; }, 48));
+    press(probe, "startBtn");
+    EXPECT_EQ(probe.starts, 1);
+    host->runFrames();
+    EXPECT_FALSE(startBtn.visible());
+    EXPECT_EQ(arrows(), "");
+}
+
+TEST_F(ComicStageTest, AStepThatTakesTheStartButtonStillRefusesItInTheFrameInWhichATapBeganIt) {
+    ComicProbe& probe = playOn("NIMOTSU");
+    probe.startsWhileBusy = true;
+    const Point onStart = probe.clip("startBtn").localToGlobal({});
+    // Two fingers, one on the scene and one on the button, within one frame.
+    host->runFrames(3);
+    Display& display = host->display();
+    for (const Point point : {kOnTarget, onStart}) {
+        display.press(point);
+        display.release(point);
+    }
+    host->runFrames(2);
+    EXPECT_EQ(probe.step(), ComicProbe::kBusy);
+    EXPECT_EQ(probe.starts, 0);
+
+    press(probe, "startBtn");
+    EXPECT_EQ(probe.starts, 1);
+}
+
+TEST_F(ComicStageTest, ARefusingTargetEndsTheSearchButOneThatIsClosedLetsTheNextTry) {
+    ComicProbe& probe = playOn("ZOO");
+    probe.itemRequests.push_back({ComicProbe::kItem, false});
+    ASSERT_TRUE(host->runUntil([&] { return game->isBarUp(); }, 24));
+
+    const struct {
+        bool open, refusing;
+        int used, usedBelow;
+        bool kept;
+    } cases[] = {
+        {true, true, 1, 0, false},
+        {false, true, 0, 0, true},
+        {false, false, 0, 1, false},
+    };
+    for (const auto& [open, refusing, used, usedBelow, kept] : cases) {
+        probe.open = open;
+        probe.refusing = refusing;
+        probe.dropsUsed = probe.dropsUsedBelow = 0;
+        if (!game->slotOf(ComicProbe::kItem)) probe.itemRequests.push_back({ComicProbe::kItem, false});
+        ASSERT_TRUE(host->runUntil([&] { return game->isBarUp() && game->slotOf(ComicProbe::kItem); }, 24));
+        dropOnTarget(ComicProbe::kItem);
+        EXPECT_EQ(probe.dropsUsed, used) << open << refusing;
+        EXPECT_EQ(probe.dropsUsedBelow, usedBelow) << open << refusing;
+        EXPECT_EQ(game->slotOf(ComicProbe::kItem) != nullptr, kept) << open << refusing;
+    }
+}
+
+TEST_F(ComicStageTest, TwoItemsGivenInOneStepBothComeWithTheirPopupsInTurn) {
+    ComicProbe& probe = playOn("ZOO");
+    probe.givesItems = true;
+    host->tap(kOnTarget);
+    for (std::size_t popups = 1; popups <= 2; ++popups) {
+        press(await<ItemGetPop>(), "_in.okBtn");
+        ASSERT_TRUE(host->runUntil([&] { return probe.confirmedItems.size() == popups; }, 48));
+    }
+    waitUntilIdle();
+    EXPECT_THAT(probe.confirmedItems, testing::ElementsAre(2, 3));
+    EXPECT_NE(game->slotOf(2), nullptr);
+    EXPECT_NE(game->slotOf(3), nullptr);
+    EXPECT_EQ(timesPlayed("SE_ITEM_GET"), 2);
+}
+
+TEST_F(ComicStageTest, AnEndingHoldsItsLastFrameForAsManyStepsAsItIsTold) {
+    std::vector<int> frames;
+    for (const int hold : {1, 2, 5}) {
+        ComicProbe& probe = playOn("KONDATE");
+        probe.hold = hold;
+        probe.rests.gotoAndStop(probe.rests.totalFrames());
+        press(probe, "startBtn");
+        frames.push_back(0);
+        while (game->endTag() == EndTag::None && frames.back() < 20) {
+            host->runFrames();
+            ++frames.back();
+        }
+    }
+    EXPECT_EQ(frames[1] - frames[0], 1);
+    EXPECT_EQ(frames[2] - frames[0], 4);
+}
+
+TEST_F(ComicStageTest, AWaitThatCanNeverEndNamesTheClipTheLabelAndTheStep) {
+    ComicProbe& probe = playOn("KONDATE");
+    probe.waitForResting = true;
+    probe.rests.gotoAndStop(probe.rests.totalFrames());
+    press(probe, "startBtn");
+    host->runFrames(60);
+    EXPECT_EQ(
+        probe.hangReport(),
+        "step 4 waits for _rests to pass its label \"turn\", but _rests rests on it (frame 6 of 6), so the "
+        "step finds it there on every frame");
+
+    probe.waitForResting = false;
+    probe.waitForLooping = true;
+    host->runFrames(60);
+    probe.waitForLooping = false;
+    probe.waitForResting = true;
+    probe.changeAnimStat(ComicProbe::kEnding + 1);
+    EXPECT_EQ(probe.hangReport(), "");
+}
+
+TEST_F(ComicStageTest, AClipThatLoopsPastTheLastFrameThatAStepWaitsForIsNamed) {
+    ComicProbe& probe = playOn("KONDATE");
+    probe.waitForLooping = true;
+    probe.loops.setVisible(true);
+    press(probe, "startBtn");
+    host->runFrames(12);
+    EXPECT_THAT(probe.hangReport(), testing::HasSubstr("_loops loops"));
+}
+
+TEST_F(ComicStageTest, ACaptureIsTheStageRectangleOverWhiteAndIsShownCentred) {
+    ComicProbe& probe = playOn("ZOO");
+    // The probe's backdrop is pale blue to x 640 and red beyond.
+    const auto picture = probe.capture({600, 0, 100, 50});
+    ASSERT_EQ(picture->width(), 100);
+    const Image image = Renderer::rasterise(*picture);
+    EXPECT_EQ(image.pixel(20, 25), 0xffbfe6f7u);
+    EXPECT_EQ(image.pixel(80, 25), 0xffff0000u);
+
+    MovieClip holder;
+    ComicProbe::showCentred(holder, picture);
+    ComicProbe::showCentred(holder, picture);
+    ASSERT_EQ(holder.children().size(), 1u);
+    EXPECT_EQ(holder.localBounds(), (Rect{-50, -25, 100, 50}));
+}
+
+TEST_F(ComicStageTest, TheStagesMusicFadesIn) {
+    ComicProbe& probe = playOn("ZOO");
+    probe.fadeInMusic("BGM_KOWAI");
+    host->runFrames();
+    const double start = host->speaker().played().back().volume;
+    host->runFrames(48);
+    EXPECT_EQ(host->speaker().played().back().name, "BGM_KOWAI");
+    EXPECT_LT(start, host->speaker().played().back().volume / 2);
+}
+
+}  // namespace
+}  // namespace pellimo
