@@ -209,8 +209,8 @@ bool OneSQL::flush(const std::function<void(SqlConnection&)>& write) {
         SqlTransaction transaction(*connIns);
         write(*connIns);
         transaction.commit();
-    } catch (const SqlError&) {
-        disp_err_pop(StorageMessages::writeFailed(files_.freeSpace()));
+    } catch (const SqlError& error) {
+        showStatementFailure(error);
         return false;
     }
     backUpupdFlg = true;

@@ -5,6 +5,10 @@
 namespace pellimo {
 namespace {
 
+/// Another program that reads the file, such as a backup, holds its lock only for a moment: waiting that
+/// long is better than a failure.
+constexpr int kBusyMilliseconds = 2000;
+
 int openFlags(SqlConnection::Mode mode) {
     if (mode == SqlConnection::Mode::ReadOnly) return SQLITE_OPEN_READONLY;
     return SQLITE_OPEN_READWRITE | (mode == SqlConnection::Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
@@ -48,6 +52,7 @@ SqlConnection::SqlConnection(const std::filesystem::path& file, Mode mode) {
     const int code = sqlite3_open_v2(file.c_str(), &opened, openFlags(mode), nullptr);
     database_.reset(opened);
     check(code);
+    check(sqlite3_busy_timeout(opened, kBusyMilliseconds));
     for (const int feature :
          {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_TRUSTED_SCHEMA}) {
         check(sqlite3_db_config(opened, feature, 0, nullptr));
