@@ -5,6 +5,7 @@
 #include "host/common/Phone.h"
 #include "host/desktop/DesktopOptions.h"
 #include "host/desktop/DesktopSystem.h"
+#include "host/desktop/FolderLock.h"
 #include "host/desktop/OpenAlSpeaker.h"
 #include "host/desktop/QuitSignals.h"
 #include "host/desktop/RealClock.h"
@@ -56,6 +57,7 @@ private:
     // First, so that a mistake in them is reported before a window opens.
     Settings settings_;
     DiskFiles files_;
+    FolderLock folderLock_{files_.storageFolder()};
     Window window_;
     QuitSignals quitSignals_;
     RealClock clock_;
