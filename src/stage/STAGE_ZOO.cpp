@@ -86,6 +86,9 @@ void STAGE_ZOO::onBadPole() {
 void STAGE_ZOO::onDoor() {
     soundContorol("SE_DOOR_OPEN");
     doorMC.gotoAndPlay(kDoorOpeningFrame);
+    // Tapped at the edge of the first tile, the door is seen to open only if the view goes to it at once. The
+    // latch rattles for the first frames of the slide.
+    if (tileNowNo != kCageTile) moveTileRight();
     // The lion is about to walk behind the boy's bubble.
     hide(hiFirstMC.clip("_wish"));
     beginEnding(STEP_LION_BAD_KAERU_1);
