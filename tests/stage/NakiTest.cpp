@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "game/GameScene.h"
 #include "game/STAGE_BASE.h"
 #include "playtest/Player.h"
+#include "playtest/RouteRunner.h"
 
 namespace pellimo {
 namespace {
@@ -33,6 +36,30 @@ TEST(StageNaki, ThePuddingIsTakenFromTheOpenFridgeAndNeverThroughItsDoor) {
     tap(pudding);
     EXPECT_FALSE(part("_purinMC").visible());
     EXPECT_TRUE(part("_friezeOpenMC").visible());
+}
+
+TEST(StageNaki, TheRabbitTakenInARetryStaysOffTheFloorThroughTheWholeClear) {
+    std::string text =
+        "stage NAKI retry\ntap _usagiHitAreaMC\ntap _friezeCloseHitAreaMC\ntap _purinHitAreaMC\n"
+        "drop 2 _fatherFirstMC\n";
+    // One frame to a line, so that every frame of the clear is looked at.
+    constexpr int kFramesOfTheClear = 200;
+    for (int frame = 0; frame < kFramesOfTheClear; ++frame) text += "wait 1\n";
+    text += "expect CLEAR 4\n";
+    std::istringstream file(text);
+    const std::vector<Route> routes = readRoutes(file, "rabbit");
+
+    Player player;
+    RouteRunner runner(player);
+    int framesSeen = 0;
+    const auto watch = runner.lineBegun.connect([&](const Route::Line& line) {
+        const auto* game = player.scene<GameScene>();
+        if (line.verb != "wait" || !game || !game->stage()) return;
+        ++framesSeen;
+        EXPECT_FALSE(Player::search(*game->stage(), "_usagiMC")->visible()) << "at frame " << framesSeen;
+    });
+    runner.run(routes.front());
+    EXPECT_EQ(framesSeen, kFramesOfTheClear);
 }
 
 }  // namespace
