@@ -1,68 +1,54 @@
 #include "save/StorageErrorPanel.h"
 
 #include "frame/Main.h"
-#include "platform/Utf8.h"
 #include "platform/display/Display.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/timeline/Library.h"
 
 namespace pellimo {
 namespace {
 
-constexpr TextStyle kTextStyle{.size = 24};
-constexpr BoxStyle kBackground{.fill = Color::rgb(0xfafad2)};
-constexpr BoxStyle kButtonFace{.fill = Color::rgb(0x66ccff)};
-constexpr Rect kMessageBox{50, 50, 540, 0};
-constexpr double kPadding = 20;
-constexpr double kButtonX = 100;
-
-/// Every character of a Japanese label is as wide as the font is large.
-double widthOf(const std::string& label) {
-    return kTextStyle.size * double(characterCount(label));
-}
+constexpr const char* kSymbol = "StorageErrorMC";
+constexpr const char* kShortSheet = "_short";
+constexpr const char* kLongSheet = "_long";
 
 }  // namespace
 
 void StorageErrorPanel::show(const std::string& message, std::optional<Button> button) {
     errLastFunc.reset();
     if (!panel_) {
-        panel_ = std::make_shared<Container>();
+        panel_ = std::make_shared<MovieClip>(main_.platform.library, kSymbol);
         panel_->setName("storageErrorPanel");
         stayOnTop_ = main_.platform.display.enterFrame.connect([this] {
             if (!main_.chudanFlg) main_.addChild(panel_);
         });
         appeared.emit();
     }
-    const Rect area{0, 0, double(main_.displayWidth), double(main_.displayHeight)};
-    panel_->removeChildren();
-    panel_->add<Shape>(std::make_shared<Box>(area, kBackground));
-    panel_->setPosition({(Main::stageWidth - area.width) / 2, (Main::stageHeight - area.height) / 2});
-    const double bottom = addMessage(message);
-    if (button) addButton(std::move(*button), bottom);
+    MovieClip& sheet = sheetFor(message);
+    if (button) showButton(sheet, std::move(*button));
     main_.addChild(panel_);
 }
 
-double StorageErrorPanel::addMessage(const std::string& message) {
-    Rect box = kMessageBox;
-    auto& text = panel_->add<TextField>(kTextStyle, box);
-    text.setName("message");
-    text.setMarkup(message);
-    box.height = main_.platform.library.textHeight(text.layout()) + kPadding;
-    text.setBox(box);
-    return box.bottom();
+/// The short sheet, when the message fits it at full size.
+MovieClip& StorageErrorPanel::sheetFor(const std::string& message) {
+    MovieClip& shortSheet = panel_->clip(kShortSheet);
+    MovieClip& longSheet = panel_->clip(kLongSheet);
+    for (MovieClip* sheet : {&shortSheet, &longSheet}) {
+        sheet->textField("message").setMarkup(message);
+        sheet->clip("button").setVisible(false);
+    }
+    const TextGraphic& text = shortSheet.textField("message").layout();
+    const bool fits = main_.platform.library.textHeight(text) <= text.box.height;
+    shortSheet.setVisible(fits);
+    longSheet.setVisible(!fits);
+    return fits ? shortSheet : longSheet;
 }
 
-void StorageErrorPanel::addButton(Button button, double y) {
-    auto& face = panel_->add<Container>();
-    face.setName("button");
-    face.setPosition({kButtonX, y});
-
-    TextStyle style = kTextStyle;
-    style.align = style.verticalAlign = TextStyle::Align::Centre;
-    const Rect box{0, 0, widthOf(button.label) + kPadding, style.size * style.leading + kPadding};
-    face.add<Shape>(std::make_shared<Box>(box, kButtonFace));
-    face.add<TextField>(style, box).setText(button.label);
-
+void StorageErrorPanel::showButton(MovieClip& sheet, Button button) {
+    MovieClip& face = sheet.clip("button");
+    face.textField("label").setText(button.label);
+    face.setVisible(true);
     errLastFunc = face.pointer.connect([action = std::move(button.action)](const PointerEvent& event) {
         if (event.type == PointerEvent::Type::Press) action();
     });

@@ -7,11 +7,12 @@
 
 namespace pellimo {
 
-class Container;
 class Main;
+class MovieClip;
 
 /// The full-screen message that the save cannot be used. It stays above everything for the rest of the
-/// run and takes every tap. It is drawn by code, so that it needs nothing from the art to be readable.
+/// run and takes every tap. It is a dialog of the game's art, with a sheet for short messages and one
+/// for long ones.
 class StorageErrorPanel final : public StorageErrorView {
 public:
     /// It is shown as early as start-up, so it needs none of the game's managers.
@@ -24,11 +25,11 @@ public:
     Signal<> appeared;
 
 private:
-    double addMessage(const std::string& message);
-    void addButton(Button button, double y);
+    MovieClip& sheetFor(const std::string& message);
+    void showButton(MovieClip& sheet, Button button);
 
     Main& main_;
-    std::shared_ptr<Container> panel_;
+    std::shared_ptr<MovieClip> panel_;
     Subscription errLastFunc;
     Subscription stayOnTop_;
 };

@@ -6,7 +6,9 @@
 #include "save/DataIkouPop.h"
 #include "save/MySqlLite.h"
 #include "save/Pro.h"
+#include "save/SqlConnection.h"
 #include "save/StorageErrorPanel.h"
+#include "save/StorageMessages.h"
 #include "screens/SelectScene.h"
 #include "screens/TitleScene.h"
 #include "support/AdvertFixture.h"
@@ -132,12 +134,59 @@ TEST_F(StorageErrorPanelTest, CoversTheRunningGameAndRestoresTheBackup) {
     EXPECT_EQ(main->children().back().get(), &panel);
     const auto* target = host->display().targetAt({630, 1110});
     EXPECT_TRUE(target == &panel || (target && target->isBelow(panel)));
-    EXPECT_LT(panel.find("button")->stageBounds().bottom(), Main::stageHeight);
+    auto& button = panel.child<DisplayObject>("_long.button");
+    EXPECT_TRUE(button.shown());
+    EXPECT_LT(button.stageBounds().bottom(), Main::stageHeight);
 
-    tap(*panel.find("button"));
-    EXPECT_THAT(panel.textField("message").text(), HasSubstr("復旧に成功しました"));
-    EXPECT_EQ(panel.find("button"), nullptr);
+    tap(button);
+    EXPECT_THAT(panel.textField("_short.message").text(), HasSubstr("復旧に成功しました"));
+    EXPECT_TRUE(panel.child<DisplayObject>("_short.message").shown());
+    EXPECT_FALSE(panel.child<DisplayObject>("_short.button").shown());
     EXPECT_TRUE(start().pro->getHintKaihoFlg(3, 1));
+}
+
+TEST_F(StorageErrorPanelTest, ShowsEachMessageAtFullSizeOnItsSheetWithTheButtonOnScreen) {
+    using namespace StorageMessages;
+    const LocalTime time{2025, 12, 29, 14, 52, 36};
+    const std::pair<std::string, const char*> kMessages[] = {
+        {tooLittleSpace(49'999'999), nullptr},
+        {kMasterMissing, nullptr},
+        {masterUnreadable(3), nullptr},
+        {saveUnreadable(1, time), kRestoreButton},
+        {saveAndBackupUnreadable(2), kNewGameButton},
+        {saveOutOfReach(1), nullptr},
+        {kRestored, nullptr},
+        {kNewGameReady, nullptr},
+        {writeFailed(78'354'710'528), nullptr},
+        {statementFailed(SqlError(19, "CHECK constraint failed: type = 'P'")), nullptr},
+    };
+    for (const Size screen : {Size{1080, 1890}, Size{1080, 2286}}) {
+        boot({.screen = screen});
+        auto& panel = *start().storageErrorPanel;
+        const Rect visible = host->display().visibleArea();
+        for (const auto& [message, label] : kMessages) {
+            std::optional<StorageErrorView::Button> button;
+            if (label) button.emplace(label, [] {});
+            panel.show(message, button);
+            host->runFrames();
+            const auto& shown = main->child<Container>("storageErrorPanel");
+            const auto* sheet = shown.clip("_short").visible() ? &shown.clip("_short") : &shown.clip("_long");
+            EXPECT_NE(shown.clip("_short").visible(), shown.clip("_long").visible());
+            const auto& text = sheet->textField("message");
+            std::string plain;
+            for (const auto& run : parseMarkup(message)) plain += run.text;
+            EXPECT_EQ(text.text(), plain);
+            EXPECT_LE(host->library().textHeight(text.layout()), text.layout().box.height) << message;
+            const auto& face = sheet->clip("button");
+            EXPECT_EQ(face.shown(), label != nullptr) << message;
+            if (!label) continue;
+            EXPECT_EQ(face.textField("label").text(), label);
+            const Rect bounds = face.stageBounds();
+            EXPECT_TRUE(visible.contains({bounds.x, bounds.y}) && bounds.right() <= visible.right() &&
+                        bounds.bottom() <= visible.bottom());
+            EXPECT_GT(bounds.y, text.stageBounds().bottom());
+        }
+    }
 }
 
 /// Advert pages lie above everything that the game draws.
