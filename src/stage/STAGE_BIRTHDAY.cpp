@@ -16,6 +16,9 @@ constexpr int kWindowShut = 2;
 constexpr int kWindowLit = 3;
 constexpr int kChairLit = 2;
 
+/// What the mother's camera sees: the family behind the table, from above their hats to the cake's plate.
+constexpr Rect kCameraView{0, 250, 640, 520};
+
 const Cue kCues[] = {
     {"SE_GAAN"},         {"SE_WINDOW_OPEN"}, {"SE_WINDOW_CLOSE"}, {"SE_CAMERA"},
     {"SE_CRACKER_GOOD"}, {"SE_CRACKER_BAD"}, {"SE_FUU"},          {"SE_WIND"},
@@ -90,7 +93,7 @@ void STAGE_BIRTHDAY::sisterBlowsFirst() {
     follow(maFuuMC);
     if (maFirstMC.visible() && passes(hiFuuMC, "ANIM_START")) change(maFirstMC, maFuuMC);
     if (passes(maFuuMC, "FIRE_KIERU")) putCandlesOut();
-    if (maFuuMC.onLastFrame()) {
+    if (atLastFrame(maFuuMC)) {
         moveOn(maFuuMC, maNiyariMC);
         dismayBoy();
     }
@@ -101,7 +104,7 @@ void STAGE_BIRTHDAY::windBlowsFirst() {
     follow(windowWindMC);
     if (passes(hiFuuMC, "ANIM_START")) show(windowWindMC);
     if (passes(windowWindMC, "FIRE_KIERU")) putCandlesOut();
-    if (hiFuuMC.visible() && windowWindMC.onLastFrame()) dismayBoy();
+    if (hiFuuMC.visible() && atLastFrame(windowWindMC)) dismayBoy();
     endBadlyAfterPhoto(kWindFirst);
 }
 
@@ -114,14 +117,14 @@ void STAGE_BIRTHDAY::popperFails() {
         change(fatherBadHimoMC, fatherBadMC);
     }
     if (passes(fatherBadMC, "FIRE_KIERU")) putCandlesOut();
-    if (hiFuuMC.visible() && fatherBadMC.onLastFrame()) dismayBoy();
+    if (hiFuuMC.visible() && atLastFrame(fatherBadMC)) dismayBoy();
     endBadlyAfterPhoto(kDudPopper);
 }
 
 /// Once he has blown, the background keeps the time.
 void STAGE_BIRTHDAY::boyBlowsCandlesOut() {
     follow(fatherClearCrackerMC);
-    if (haikeiMC.currentFrame() == 1 && hiFuuMC.onLastFrame()) {
+    if (haikeiMC.currentFrame() == 1 && atLastFrame(hiFuuMC)) {
         soundContorol("SE_FUU");
         playAll(haikeiMC);
     } else if (passes(haikeiMC, "FIRE_KIERU")) {
@@ -140,8 +143,19 @@ void STAGE_BIRTHDAY::boyBlowsCandlesOut() {
 }
 
 void STAGE_BIRTHDAY::follow(const MovieClip& ending) {
+    hide(fatherWishMC);
     listenTo(ending, matherCameraMC);
-    if (matherCameraMC.onLastFrame()) ++cameraCount;
+    if (passes(matherCameraMC, "SE_CAMERA")) printPhoto();
+    if (atLastFrame(matherCameraMC)) ++cameraCount;
+}
+
+/// The print that comes out of the camera shows the family as they are at the click, and not the mother,
+/// who is behind the camera.
+void STAGE_BIRTHDAY::printPhoto() {
+    matherCameraMC.setVisible(false);
+    auto photo = capture(kCameraView);
+    matherCameraMC.setVisible(true);
+    showCentred(photoMC, std::move(photo));
 }
 
 void STAGE_BIRTHDAY::putCandlesOut() {

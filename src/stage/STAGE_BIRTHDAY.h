@@ -34,8 +34,10 @@ private:
     void popperFails();
     void boyBlowsCandlesOut();
 
-    /// Plays the cues of an ending's own clip and of the camera, and counts the hold on the photo.
+    /// Plays the cues of an ending's own clip and of the camera, prints the photo at the click, and counts
+    /// the hold on it.
     void follow(const MovieClip& ending);
+    void printPhoto();
     void putCandlesOut();
     void dismayBoy();
     void endBadlyAfterPhoto(Sticker sticker);
@@ -50,6 +52,8 @@ private:
     MovieClip& maNiyariMC = actor("_maNiyariMC", Hidden);
     MovieClip& maClearMC = actor("_maClearMC", Hidden);
     MovieClip& fatherFirstMC = actor("_fatherFirstMC", Playing);
+    /// His wish for a new popper, which he keeps to himself once the candles are to be blown.
+    MovieClip& fatherWishMC = fatherFirstMC.clip("_hukidashi");
     MovieClip& fatherGetItemMC = actor("_fatherGetItemMC", Hidden);
     MovieClip& fatherBadHimoMC = actor("_fatherBadHimoMC", Hidden);
     MovieClip& fatherBadMC = actor("_fatherBadMC", Hidden);
@@ -57,6 +61,7 @@ private:
     MovieClip& fatherClearCrackerMC = actor("_fatherClearCrackerMC", Hidden);
     MovieClip& matherFirstMC = actor("_matherFirstMC", Playing);
     MovieClip& matherCameraMC = actor("_matherCameraMC", Hidden);
+    MovieClip& photoMC = matherCameraMC.clip("_print._photo");
     MovieClip& fireMC = actor("_fireMC", Playing);
     MovieClip& lightMC = actor("_lightMC", Still);
     MovieClip& haikeiMC = actor("_haikeiMC", Still);

@@ -24,5 +24,21 @@ TEST(StageBirthday, TheStartButtonGivesWayToAnItemFoundInTheSameFrame) {
     player.waitFor("the ending", [&] { return game.endTag() == EndTag::BAD; });
 }
 
+TEST(StageBirthday, ThePrintFromTheCameraIsThePictureTakenAtTheClickAndTheMotherStaysInTheRoom) {
+    Player player;
+    GameScene& game = player.enterStage("BIRTHDAY", true);
+    player.waitForScene<GameScene>();
+    auto& stage = dynamic_cast<ComicStage&>(*game.stage());
+    MovieClip& photo = stage.clip("_matherCameraMC._print._photo");
+    const DisplayObject* placeholder = photo.children().front().get();
+
+    player.tapWhenReady("startBtn");
+    player.waitFor("the ending", [&] { return game.endTag() == EndTag::BAD; });
+    ASSERT_EQ(photo.children().size(), 1u);
+    EXPECT_NE(photo.children().front().get(), placeholder);
+    EXPECT_EQ(photo.children().front()->width(), 640);
+    EXPECT_TRUE(stage.clip("_matherCameraMC").visible());
+}
+
 }  // namespace
 }  // namespace pellimo
