@@ -5,6 +5,8 @@ namespace {
 
 constexpr double CLOUD_START_X = -1280;
 constexpr double CLOUD_END_X = 0;
+/// The frame of the cat's hit area that lies over the dustbin, where it sleeps after the fight.
+constexpr int kCatOnTheBin = 2;
 
 const Cue kCues[] = {
     {"SE_NYAN"},
@@ -26,7 +28,7 @@ STAGE_KARASU::STAGE_KARASU(Main& main) : ComicStage(main, "KARASU", kCues) {}
 void STAGE_KARASU::_start() {
     nekoFirstMC.clip("_in").play();
     onTap(clip("_cardHitAreaMC"), [this] { onCard(); });
-    onTap(clip("_nekoHitAreaMC"), [this] { onNeko(); });
+    onTap(nekoHitAreaMC, [this] { onNeko(); });
     onTap(karasuHitAreaMC, [this] { onKarasu(); });
     if (skipsIntro()) hiFirstMC.gotoAndStop(hiFirstMC.totalFrames());
 }
@@ -84,6 +86,7 @@ void STAGE_KARASU::catAttacks() {
     if (nekoStep == Attack::Scuffling && karasuShockMC.clip("_karasu").onLastFrame()) {
         nekoStep = Attack::CrowFleeing;
         change(nekoJitabataMC, nekoSleepMC);
+        nekoHitAreaMC.gotoAndStop(kCatOnTheBin);
         change(karasuShockMC, karasuNigeruMC);
         stopSound("SE_POKAPOKA");
         soundContorol("SE_PAKU");

@@ -48,6 +48,7 @@ private:
     MovieClip& cardMC = actor("_cardMC", Playing);
     MovieClip& cardKirakiraMC = actor("_cardKirakiraMC", Playing);
     MovieClip& karasuHitAreaMC = clip("_karasuHitAreaMC");
+    MovieClip& nekoHitAreaMC = clip("_nekoHitAreaMC");
 
     Attack nekoStep = Attack::Rustling;
     /// The crow has been driven off.
