@@ -1,11 +1,37 @@
 #include "frame/PopUp.h"
 
+#include <algorithm>
+
 #include "frame/ButtonManager.h"
 #include "frame/Main.h"
 #include "frame/MyFuncs.h"
 #include "sound/SoundMaster.h"
 
 namespace pellimo {
+namespace {
+
+constexpr std::string_view kCloseButtons[] = {"_closeBtn", "closeBtn"};
+
+/// Every object below `root`, but not below a popup inside it.
+void forEachOwnPart(const Container& root, const std::function<void(DisplayObject&)>& visit) {
+    for (const auto& child : root.children()) {
+        visit(*child);
+        const auto* container = dynamic_cast<const Container*>(child.get());
+        if (container && !dynamic_cast<const PopUp*>(container)) forEachOwnPart(*container, visit);
+    }
+}
+
+bool hasActivePopUp(const Container& root) {
+    for (const auto& child : root.children()) {
+        if (const auto* popup = dynamic_cast<const PopUp*>(child.get()); popup && popup->_isActive())
+            return true;
+        const auto* container = dynamic_cast<const Container*>(child.get());
+        if (container && hasActivePopUp(*container)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 namespace {
 
 constexpr double kParkingX = 5000;
@@ -93,6 +119,26 @@ void PopUp::stepClosing() {
 void PopUp::latchButton(Container& button, int code, double pressScale) {
     main.buttonManager->addEventListenerDownUp(
         button, [this, code] { btnFlg = code; }, pressScale);
+}
+
+void PopUp::setCovered(bool covered) {
+    if (std::exchange(covered_, covered) == covered) return;
+    if (!covered) {
+        for (const auto& button : std::exchange(hiddenByCover_, {})) {
+            if (button) button->setVisible(true);
+        }
+        return;
+    }
+    forEachOwnPart(*this, [this](DisplayObject& part) {
+        const bool isClose = std::ranges::find(kCloseButtons, part.name()) != std::end(kCloseButtons);
+        if (!isClose || !part.visible()) return;
+        part.setVisible(false);
+        hiddenByCover_.emplace_back(part);
+    });
+}
+
+bool PopUp::coversItself() const {
+    return hasActivePopUp(*this);
 }
 
 }  // namespace pellimo

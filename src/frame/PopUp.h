@@ -37,6 +37,10 @@ public:
     virtual void call_toHaimen() {}
 
     bool _isActive() const { return stat == STAT_OPENING || stat == STAT_OPENED; }
+    /// While another popup stands over this one, its close button is hidden, so that only one can be pressed.
+    void setCovered(bool covered);
+    /// Whether a popup inside this one, such as one that it opened, is active.
+    bool coversItself() const;
     /// Called at the end of every closing, until it is replaced.
     void setCallBackFunction(std::function<void()> callback) { callBackFunction = std::move(callback); }
     void delateCallBackFunction() { callBackFunction = nullptr; }
@@ -79,6 +83,9 @@ private:
     int fadeCnt = 0;
     bool pausesEffects_ = false;
     std::function<void()> callBackFunction;
+    bool covered_ = false;
+    /// The close buttons that a cover hid.
+    std::vector<Weak<DisplayObject>> hiddenByCover_;
 };
 
 }  // namespace pellimo

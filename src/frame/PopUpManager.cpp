@@ -69,6 +69,7 @@ void PopUpManager::play_loop() {
     for (const Entry& entry : popups_) {
         PopUp& popup = *entry.popup;
         if (!front || &popup == front || !popup._isActive()) popup.play_loop();
+        popup.setCovered(popup._isActive() && (&popup != front || popup.coversItself()));
     }
 }
 

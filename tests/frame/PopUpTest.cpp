@@ -82,6 +82,19 @@ TEST_F(PopUps, OneBehindKeepsItsPressUntilTheFrontOneStartsClosing) {
     EXPECT_EQ(fading->stat, PopUp::STAT_CLOSED);
 }
 
+TEST_F(PopUps, OneBehindShowsNoCloseButtonWhileAnotherStandsOverIt) {
+    const MovieClip& close = dialog->clip("_in._closeBtn");
+    manager->openPopUp<Dialog>();
+    step(11);
+    ASSERT_TRUE(close.visible());
+    manager->openPopUp<Fading>();
+    step(1);
+    EXPECT_FALSE(close.visible());
+    fading->_close();
+    step(8);
+    EXPECT_TRUE(close.visible());
+}
+
 TEST_F(PopUps, AQueuedOneWaitsForItsOwnGroupOnly) {
     struct Apart final : PopUp {
         explicit Apart(Main& main) : PopUp(main, "NoAdPop") {}
