@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "host/common/Phone.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/standin/web/HtmlViews.h"
 #include "platform/native/WebView.h"
 
 namespace pellimo {
@@ -9,10 +11,24 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kNothing = 0xff000000;
+constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlue = 0xff0000ff, kWhite = 0xffffffff,
+                        kNothing = 0xff000000;
 const std::string kPage = "http://ads.test/a/page?x=%41&y=";
+const Milliseconds kAllowance = PageLimits{}.layoutTime;
 
-/// One view of 200 x 100 stage units at (100, 100), on a screen with two pixels to a unit.
+std::string repeat(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+std::string svg(std::string_view body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="50">)" + std::string(body) +
+           "</svg>";
+}
+
+/// One view of 200 x 100 stage units at (100, 100), on a screen with two pixels to a unit. The views'
+/// stopwatch reads a millisecond more at each look, so that the time of a layout or paint is its work.
 class WebViewTest : public testing::Test {
 protected:
     WebViewTest() {
@@ -35,7 +51,12 @@ protected:
     }
     std::uint32_t colourAt(int x, int y) { return host.screenshot(0.5).pixel(x, y); }
 
-    HeadlessHost host{{.screen = {1280, 2240}, .standIns = true}};
+    std::atomic<Milliseconds> looks = 0;
+    HeadlessHost host{{.screen = {1280, 2240}, .standIns = true, .equip = [this](Phone& phone) {
+                           PageLimits limits;
+                           limits.stopwatch = [this] { return looks++; };
+                           phone.platform().native.webViews = std::make_shared<HtmlViews>(phone, limits);
+                       }}};
     std::unique_ptr<WebView> view;
     std::vector<Subscription> listeners;
     std::vector<std::string> events;
@@ -96,6 +117,87 @@ TEST_F(WebViewTest, LoadsNothingButHttpAndOnlySoMuch) {
     EXPECT_LE(host.http().requestsTo(".png").size(), 16u);
     load(std::string(100'000, 'x'));
     EXPECT_THAT(events, ElementsAre("complete ページ", "complete ページ", "error"));
+}
+
+/// Each sheet would hold the game for seconds, or for ever, if the layout engine read it.
+TEST_F(WebViewTest, RefusesStyleSheetsThatWouldTakeTheLayoutEngineLong) {
+    const std::string sheets[] = {
+        // Read in a time that grows with the square of the selector's length.
+        repeat(".a ", 4000) + "{color: red}",
+        repeat("div {color: red}", 1500),
+        repeat("p, ", 2500) + "b {color: red}",
+        // The declarations are copied for each selector.
+        repeat("a,", 800) + "b {" + repeat("color: red;", 300) + "}",
+        " /* a comment left open",
+        repeat("@media screen {", 6) + "a {color: red}" + repeat("}", 6),
+    };
+    for (const std::string& sheet : sheets) {
+        SCOPED_TRACE(sheet.substr(0, 40));
+        host.http().answer("ads.test/hostile.css", sheet);
+        for (const std::string& page :
+             {"<style>" + sheet + "</style>", std::string("<link rel=stylesheet href=/hostile.css>")}) {
+            events.clear();
+            load("<div class=a><div class=a>x</div></div>" + page);
+            EXPECT_THAT(events, ElementsAre("error"));
+        }
+    }
+}
+
+TEST_F(WebViewTest, RefusesPicturesThatWouldTakeTheSvgLibraryLong) {
+    const std::string blur = R"(<filter id="f"><feGaussianBlur stdDeviation="3"/></filter>)";
+    std::string uses = blur + "<defs><rect id='u0' width='60' height='50' filter='url(#f)'/>";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string inner = "<use href='#u" + std::to_string(i - 1) + "'/>";
+        uses += "<g id='u" + std::to_string(i) + "'>" + repeat(inner, 3) + "</g>";
+    }
+    uses += "</defs><use href='#u6'/>";
+    const std::pair<const char*, std::string> pictures[] = {
+        {"filters within filters",
+         blur + repeat("<g filter='url(#f)'>", 8) + "<rect width='60' height='50'/>" + repeat("</g>", 8)},
+        {"a filtered rectangle used 729 times", uses},
+        {"uses in a circle", "<g id='a'><use href='#b'/></g><g id='b'><use href='#a'/></g>"},
+        {"a dear filter step",
+         R"(<filter id="f"><feMorphology radius="50"/></filter><rect width='60' height='50' filter='url(#f)'/>)"},
+        {"filters that a style sheet hides",
+         "<style>rect {filter: url(#f)}</style>" + blur + repeat("<rect width='60' height='50'/>", 100)},
+    };
+    for (const auto& [what, picture] : pictures) {
+        events.clear();
+        host.http().answer("ads.test/a/p.svg", svg(picture));
+        load("<img src=p.svg width=600 height=500>");
+        EXPECT_THAT(events, ElementsAre("error")) << what;
+    }
+
+    // One filter is drawn, but not at a size where it would take long.
+    events.clear();
+    host.http().answer("ads.test/a/p.svg",
+                       svg(blur + "<rect width='60' height='50' fill='#00f' filter='url(#f)'/>"));
+    load("<img src=p.svg width=200 height=100>");
+    EXPECT_EQ(colourAt(150, 150), kBlue);
+    load("<img src=p.svg width=3000 height=1500>");
+    EXPECT_EQ(colourAt(150, 150), kWhite) << "the paint was broken off";
+    host.runFrames();
+    EXPECT_EQ(colourAt(150, 150), kNothing);
+    EXPECT_THAT(events, ElementsAre("complete ページ", "complete ページ", "error"));
+}
+
+TEST_F(WebViewTest, ALayoutOrPaintThatRunsOutOfTimeIsBrokenOffAndDropsThePage) {
+    // Each table in a line is laid out again for each table around it.
+    load("<style>div {display: inline-table}</style>" + repeat("<div>", 14) + "x");
+    EXPECT_THAT(events, ElementsAre("error"));
+    EXPECT_LE(looks, kAllowance + 2);
+
+    // The stopwatch is read after each picture, and these lie on top of one another.
+    host.http().answer("ads.test/a/dot.svg", svg("<rect width='60' height='50' fill='#00f'/>"));
+    load("<style>img {position: absolute; left: 0; top: 0}</style>" + repeat("<img src=dot.svg>", 600));
+    EXPECT_EQ(view->title(), "ページ");
+    const Milliseconds laidOut = looks;
+    EXPECT_EQ(colourAt(150, 150), kWhite) << "the paint was broken off";
+    EXPECT_LE(looks - laidOut, kAllowance + 2);
+    host.runFrames();
+    EXPECT_EQ(colourAt(150, 150), kNothing);
+    EXPECT_EQ(view->title(), "");
+    EXPECT_THAT(events, ElementsAre("error", "complete ページ", "error"));
 }
 
 TEST_F(WebViewTest, AViewMayBeStoppedOrDestroyedAtAnyMoment) {

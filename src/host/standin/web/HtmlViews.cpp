@@ -30,7 +30,8 @@ private:
 
 class HtmlView final : public WebView {
 public:
-    HtmlView(Phone& phone, Container& layer, Rect viewPort) : phone_(phone), viewPort_(viewPort) {
+    HtmlView(Phone& phone, Container& layer, Rect viewPort, PageLimits limits)
+        : phone_(phone), limits_(std::move(limits)), viewPort_(viewPort) {
         layer.addChild(frame_);
         touches_ = frame_->pointer.connect([this](const PointerEvent& event) { handle(event); });
         place();
@@ -47,7 +48,7 @@ public:
     }
     void loadURL(const std::string& url) override {
         if (!isWebAddress(url)) throw NativeError("a web view loads only http and https addresses");
-        load_.emplace(phone_.platform().http, url, pageSize(),
+        load_.emplace(phone_.platform().http, url, pageSize(), limits_,
                       [this](auto source, auto page) { arrive(std::move(source), std::move(page)); });
     }
     void stop() override { load_.reset(); }
@@ -73,9 +74,10 @@ private:
         load_.reset();
         if (!page) return error.emit();
         source_ = std::move(source);
+        const auto alive = lifetime_.watch();
         show(std::move(page), 0);
         place();
-        const auto alive = lifetime_.watch();
+        if (alive.expired() || !page_) return;
         locationChanged.emit();
         if (!alive.expired()) complete.emit();
     }
@@ -86,13 +88,34 @@ private:
         if (!frame_->visible()) return;
         const Rect area = stageArea();
         frame_->setPosition({area.x, area.y});
-        if (page_->view() != pageSize()) show(std::make_shared<WebPage>(source_, pageSize()), 0);
+        if (page_->view() == pageSize()) return;
+        auto page = std::make_shared<WebPage>(source_, pageSize(), limits_);
+        if (!page->usable()) return drop();
+        show(std::move(page), 0);
     }
 
     void show(std::shared_ptr<const WebPage> page, int scroll) {
         page_ = std::move(page);
         scroll_ = scroll;
         picture_.setGraphic(std::make_shared<PageGraphic>(page_, scroll_));
+        // A paint cannot drop its page itself, as it may run on another thread.
+        if (!watching_) {
+            watching_ = phone_.systemLayer().enterFrame.connect([this] {
+                if (page_ && page_->dropped()) drop();
+            });
+        }
+    }
+
+    /// Lets go of a page that costs too much, which then fails as a page that could not be had.
+    void drop() {
+        page_.reset();
+        source_.reset();
+        picture_.setGraphic(nullptr);
+        watching_.reset();
+        touch_.reset();
+        dragging_.reset();
+        place();
+        error.emit();
     }
 
     void handle(const PointerEvent& event) {
@@ -127,6 +150,7 @@ private:
     }
 
     Phone& phone_;
+    PageLimits limits_;
     std::shared_ptr<Container> frame_ = std::make_shared<Container>();
     Shape& picture_ = frame_->add<Shape>();
     Rect viewPort_;
@@ -138,12 +162,14 @@ private:
     std::optional<Touch> touch_;
     Subscription touches_;
     Subscription dragging_;
+    Subscription watching_;
     Lifetime lifetime_;
 };
 
 }  // namespace
 
-HtmlViews::HtmlViews(Phone& phone) : phone_(phone), layer_(std::make_shared<Container>()) {
+HtmlViews::HtmlViews(Phone& phone, PageLimits limits)
+    : phone_(phone), limits_(std::move(limits)), layer_(std::make_shared<Container>()) {
     phone.systemLayer().root().addChildAt(layer_, 0);
 }
 
@@ -152,7 +178,7 @@ HtmlViews::~HtmlViews() {
 }
 
 std::unique_ptr<WebView> HtmlViews::create(Rect viewPort) {
-    return std::make_unique<HtmlView>(phone_, *layer_, viewPort);
+    return std::make_unique<HtmlView>(phone_, *layer_, viewPort, limits_);
 }
 
 }  // namespace pellimo

@@ -5,7 +5,6 @@
 #include "host/renderer/Image.h"
 #include "host/renderer/TextPainter.h"
 #include "host/standin/web/WebAddress.h"
-#include "host/standin/web/WebPicture.h"
 #include "platform/display/TextField.h"
 
 namespace pellimo {
@@ -16,6 +15,11 @@ constexpr int kLargestFont = 400;
 constexpr double kAscent = 0.88;
 /// Also ends style sheets that import one another.
 constexpr int kMostImports = 8;
+/// Decoded pixels of one page's pictures: one PNG as large as a web view allows.
+constexpr std::size_t kMostPictureBytes = std::size_t{16} << 20;
+/// Scratch surfaces that the SVG library may compose for one picture, in pixels of the screen: about a
+/// sixth of a second. The library makes them as large as the drawn picture, even where it is clipped.
+constexpr double kMostLayerPixels = 32e6;
 /// Wider than any word, so that the text painter never wraps or shrinks one.
 constexpr Rect kWordBox{0, 0, 100000, 100000};
 
@@ -38,6 +42,18 @@ void traceBox(cairo_t* cairo, Rect box, const litehtml::border_radiuses& radii, 
                           {less(radii.top_left_x), less(radii.top_right_x), less(radii.bottom_right_x),
                            less(radii.bottom_left_x)});
 }
+
+/// Keeps the state of cairo for a scope, which a picture may leave by breaking the paint off.
+class SavedState {
+public:
+    explicit SavedState(cairo_t* cairo) : cairo_(cairo) { cairo_save(cairo_); }
+    ~SavedState() { cairo_restore(cairo_); }
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+private:
+    cairo_t* cairo_;
+};
 
 int widthOf(const litehtml::border& border) {
     return border.style > litehtml::border_style_hidden ? border.width : 0;
@@ -69,11 +85,13 @@ litehtml::uint_ptr PageContainer::create_font(const char*, int size, int weight,
 }
 
 int PageContainer::text_width(const char* text, litehtml::uint_ptr font) {
+    meter_.spend();
     return int(std::lround(measureTextWidth(word(text, fonts_.at(font - 1).size, false))));
 }
 
 void PageContainer::draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font,
                               litehtml::web_color color, const litehtml::position& place) {
+    meter_.spend();
     const auto [size, bold] = fonts_.at(font - 1);
     cairo_save(cairo_);
     cairo_translate(cairo_, place.x, place.y);
@@ -87,11 +105,18 @@ std::string_view PageContainer::file(const std::string& url) {
     return {};
 }
 
-const CairoGraphic* PageContainer::picture(const char* link, const char* base) {
+const WebPicture* PageContainer::picture(const char* link, const char* base) {
     const auto url = link && *link ? resolve(link, base) : std::nullopt;
     if (!url) return nullptr;
     const auto [entry, isNew] = pictures_.try_emplace(*url);
-    if (isNew) entry->second = decodePicture(file(*url));
+    if (isNew) {
+        const std::string_view bytes = file(*url);
+        if (bytes.empty()) return nullptr;
+        entry->second = decodePicture(bytes);
+        pictureBytes_ += entry->second ? entry->second->bytes() : 0;
+        if (pictureBytes_ > kMostPictureBytes) throw TooCostly("the pictures are too large");
+        meter_.look();
+    }
     return entry->second.get();
 }
 
@@ -104,12 +129,14 @@ void PageContainer::get_image_size(const char* link, const char* base, litehtml:
 void PageContainer::import_css(std::string& text, const std::string& link, std::string& base) {
     const auto url = resolve(link, base.c_str());
     if (!url || ++importCount_ > kMostImports) return;
-    text = file(*url);
+    const std::string_view sheet = file(*url);
+    if (!styles_.add(sheet)) throw TooCostly("the style sheets ask too much");
+    text = sheet;
     base = *url;
 }
 
 void PageContainer::draw_background(litehtml::uint_ptr, const litehtml::background_paint& background) {
-    cairo_save(cairo_);
+    const SavedState saved(cairo_);
     if (!background.is_root) {
         traceBox(cairo_, rectOf(background.border_box), background.border_radius);
         cairo_clip(cairo_);
@@ -120,15 +147,20 @@ void PageContainer::draw_background(litehtml::uint_ptr, const litehtml::backgrou
     cairo_paint(cairo_);
     if (const auto* found = picture(background.image.c_str(), background.baseurl.c_str()))
         paintPicture(*found, background);
-    cairo_restore(cairo_);
 }
 
-void PageContainer::paintPicture(const CairoGraphic& picture, const litehtml::background_paint& background) {
+void PageContainer::paintPicture(const WebPicture& picture, const litehtml::background_paint& background) {
     const litehtml::size& size = background.image_size;
     if (size.width <= 0 || size.height <= 0) return;
     cairo_translate(cairo_, background.position_x, background.position_y);
     cairo_scale(cairo_, size.width / picture.bounds().width, size.height / picture.bounds().height);
+    cairo_matrix_t toScreen;
+    cairo_get_matrix(cairo_, &toScreen);
+    const double pixels = std::abs(toScreen.xx * toScreen.yy - toScreen.xy * toScreen.yx) *
+                          picture.bounds().width * picture.bounds().height;
+    if (pixels * picture.layers() > kMostLayerPixels) throw TooCostly("a picture is too dear at this size");
     picture.paint(cairo_);
+    meter_.look();
 }
 
 void PageContainer::draw_borders(litehtml::uint_ptr, const litehtml::borders& borders,
@@ -162,8 +194,18 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr, const litehtml::list_ma
 void PageContainer::set_clip(const litehtml::position& place, const litehtml::border_radiuses& radii, bool,
                              bool) {
     cairo_save(cairo_);
+    ++clips_;
     traceBox(cairo_, rectOf(place), radii);
     cairo_clip(cairo_);
+}
+
+void PageContainer::del_clip() {
+    cairo_restore(cairo_);
+    --clips_;
+}
+
+void PageContainer::dropClips() {
+    for (; clips_ > 0; --clips_) cairo_restore(cairo_);
 }
 
 void PageContainer::get_client_rect(litehtml::position& client) const {

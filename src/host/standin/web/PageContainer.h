@@ -6,12 +6,16 @@
 #include <set>
 
 #include "host/renderer/CairoGraphic.h"
+#include "host/standin/web/MeteredElements.h"
 #include "host/standin/web/PageSource.h"
+#include "host/standin/web/StyleTally.h"
+#include "host/standin/web/WebPicture.h"
 
 namespace pellimo {
 
 /// What litehtml asks of its host, for one page at one size: the game's font, the page's files, and
-/// painting with cairo. It fetches nothing itself, but notes which files it missed.
+/// painting with cairo. It fetches nothing itself, but notes which files it missed. It makes the page's
+/// elements spend on the meter, and throws `TooCostly` for style sheets and pictures that ask too much.
 class PageContainer final : public litehtml::document_container {
 public:
     PageContainer(std::shared_ptr<const PageSource> source, Size view);
@@ -22,6 +26,11 @@ public:
     std::optional<std::string> resolve(const std::string& link, const char* base = nullptr) const;
     /// Where the document paints from now on.
     void paintOn(cairo_t* cairo) { cairo_ = cairo; }
+    /// Undoes the clips of a paint that was broken off.
+    void dropClips();
+    Meter& meter() { return meter_; }
+    /// Every style sheet of the page, those within it included, is counted here before litehtml reads it.
+    StyleTally& styles() { return styles_; }
 
     litehtml::uint_ptr create_font(const char* face, int size, int weight, litehtml::font_style italic,
                                    unsigned decoration, litehtml::font_metrics* metrics) override;
@@ -43,7 +52,7 @@ public:
     void draw_list_marker(litehtml::uint_ptr, const litehtml::list_marker& marker) override;
     void set_clip(const litehtml::position& place, const litehtml::border_radiuses& radii, bool,
                   bool) override;
-    void del_clip() override { cairo_restore(cairo_); }
+    void del_clip() override;
 
     void set_caption(const char* caption) override { title_ = caption; }
     void set_base_url(const char* link) override;
@@ -55,9 +64,9 @@ public:
     void on_anchor_click(const char*, const litehtml::element::ptr&) override {}
     void set_cursor(const char*) override {}
     void transform_text(std::string&, litehtml::text_transform) override {}
-    litehtml::element::ptr create_element(const char*, const litehtml::string_map&,
-                                          const litehtml::document::ptr&) override {
-        return nullptr;
+    litehtml::element::ptr create_element(const char* tag, const litehtml::string_map&,
+                                          const litehtml::document::ptr& document) override {
+        return createMeteredElement(tag, document, meter_);
     }
 
 private:
@@ -68,18 +77,22 @@ private:
 
     /// Empty while the file is missing.
     std::string_view file(const std::string& url);
-    const CairoGraphic* picture(const char* link, const char* base);
-    void paintPicture(const CairoGraphic& picture, const litehtml::background_paint& background);
+    const WebPicture* picture(const char* link, const char* base);
+    void paintPicture(const WebPicture& picture, const litehtml::background_paint& background);
 
     std::shared_ptr<const PageSource> source_;
     Size view_;
     std::string base_;
     std::string title_;
     std::vector<Font> fonts_;
-    std::map<std::string, std::shared_ptr<const CairoGraphic>> pictures_;
+    std::map<std::string, std::shared_ptr<const WebPicture>> pictures_;
+    std::size_t pictureBytes_ = 0;
     std::set<std::string> missing_;
     int importCount_ = 0;
+    StyleTally styles_;
+    Meter meter_;
     cairo_t* cairo_ = nullptr;
+    int clips_ = 0;
 };
 
 }  // namespace pellimo

@@ -14,8 +14,8 @@ constexpr std::size_t kMostFiles = 16;
 
 }  // namespace
 
-PageLoad::PageLoad(Http& http, const std::string& url, Size view, Listener onDone)
-    : http_(http), view_(view), onDone_(std::move(onDone)) {
+PageLoad::PageLoad(Http& http, const std::string& url, Size view, PageLimits limits, Listener onDone)
+    : http_(http), view_(view), limits_(std::move(limits)), onDone_(std::move(onDone)) {
     requests_.push_back(http_.send({.url = url, .replyLimit = kLargestPage, .followRedirects = true},
                                    [this](const HttpResponse& response) { receivePage(response); }));
 }
@@ -29,7 +29,7 @@ void PageLoad::receivePage(const HttpResponse& response) {
 /// The page is read again after each round, since a style sheet may name further files.
 void PageLoad::fetchMissingFiles() {
     auto source = std::make_shared<const PageSource>(source_);
-    auto page = std::make_shared<const WebPage>(source, view_);
+    auto page = std::make_shared<const WebPage>(source, view_, limits_);
     if (!page->usable()) return finish(nullptr, nullptr);
     requests_.clear();
     for (const std::string& url : page->missingFiles()) {

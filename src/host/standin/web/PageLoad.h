@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/standin/web/PageBudget.h"
 #include "host/standin/web/PageSource.h"
 #include "platform/Geometry.h"
 #include "platform/Http.h"
@@ -19,7 +20,7 @@ public:
     /// Both are null when the page could not be had. The listener may destroy the load.
     using Listener = std::function<void(std::shared_ptr<const PageSource>, std::shared_ptr<const WebPage>)>;
 
-    PageLoad(Http& http, const std::string& url, Size view, Listener onDone);
+    PageLoad(Http& http, const std::string& url, Size view, PageLimits limits, Listener onDone);
 
 private:
     void receivePage(const HttpResponse& response);
@@ -29,6 +30,7 @@ private:
 
     Http& http_;
     Size view_;
+    PageLimits limits_;
     Listener onDone_;
     PageSource source_;
     std::vector<Subscription> requests_;

@@ -45,29 +45,48 @@ litehtml::context& defaults() {
     return context;
 }
 
-bool nestsWithin(const GumboNode& node, int levels) {
+/// Also counts the style sheets within the page.
+bool nestsWithin(const GumboNode& node, int levels, StyleTally& styles) {
     if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) return true;
     const GumboVector& children = node.v.element.children;
-    return levels > 0 && std::all_of(children.data, children.data + children.length, [&](const void* child) {
-               return nestsWithin(*static_cast<const GumboNode*>(child), levels - 1);
-           });
+    const auto each = [&](auto test) {
+        return std::all_of(children.data, children.data + children.length,
+                           [&](const void* child) { return test(*static_cast<const GumboNode*>(child)); });
+    };
+    if (node.v.element.tag == GUMBO_TAG_STYLE && !each([&](const GumboNode& child) {
+            return child.type != GUMBO_NODE_TEXT || styles.add(child.v.text.text);
+        })) {
+        return false;
+    }
+    return levels > 0 && each([&](const GumboNode& child) { return nestsWithin(child, levels - 1, styles); });
 }
 
 /// Asks litehtml's own parser, which is quick, before any style is worked out.
-bool isModest(const std::string& html) {
+bool isModest(const std::string& html, StyleTally& styles) {
     if (std::ranges::count(html, '<') > kMostTags) return false;
     const auto destroy = [](GumboOutput* tree) { gumbo_destroy_output(&kGumboDefaultOptions, tree); };
     const std::unique_ptr<GumboOutput, decltype(destroy)> tree(gumbo_parse(html.c_str()), destroy);
-    return nestsWithin(*tree->root, kDeepestNesting);
+    return nestsWithin(*tree->root, kDeepestNesting, styles);
 }
 
 }  // namespace
 
-WebPage::WebPage(std::shared_ptr<const PageSource> source, Size view)
-    : view_(view), container_(std::make_unique<PageContainer>(source, view)) {
-    if (!isModest(source->html)) return;
-    document_ = litehtml::document::createFromUTF8(source->html.c_str(), container_.get(), &defaults());
-    document_->render(int(view.width));
+WebPage::WebPage(std::shared_ptr<const PageSource> source, Size view, PageLimits limits)
+    : view_(view), limits_(std::move(limits)), container_(std::make_unique<PageContainer>(source, view)) {
+    PageBudget budget(limits_.stopwatch, limits_.layoutTime);
+    container_->meter().use(&budget);
+    try {
+        layOut(source->html);
+    } catch (const TooCostly&) {
+        document_.reset();
+    }
+    container_->meter().use(nullptr);
+}
+
+void WebPage::layOut(const std::string& html) {
+    if (!isModest(html, container_->styles())) return;
+    document_ = litehtml::document::createFromUTF8(html.c_str(), container_.get(), &defaults());
+    document_->render(int(view_.width));
 }
 
 WebPage::~WebPage() = default;
@@ -96,14 +115,27 @@ std::optional<std::string> WebPage::linkAt(Point point) const {
 }
 
 void WebPage::paint(cairo_t* cairo, int scroll) const {
+    const std::lock_guard lock(painting_);
     cairo_save(cairo);
     cairo_rectangle(cairo, 0, 0, view_.width, view_.height);
     cairo_clip(cairo);
     setSourceColor(cairo, kWhite);
     cairo_paint(cairo);
-    container_->paintOn(cairo);
-    const litehtml::position window(0, 0, int(view_.width), int(view_.height));
-    if (document_) document_->draw(0, 0, -scroll, &window);
+    if (document_ && !dropped_) {
+        PageBudget budget(limits_.stopwatch, limits_.paintTime);
+        container_->paintOn(cairo);
+        container_->meter().use(&budget);
+        const litehtml::position window(0, 0, int(view_.width), int(view_.height));
+        try {
+            document_->draw(0, 0, -scroll, &window);
+        } catch (const TooCostly&) {
+            container_->dropClips();
+            dropped_ = true;
+            setSourceColor(cairo, kWhite);
+            cairo_paint(cairo);
+        }
+        container_->meter().use(nullptr);
+    }
     cairo_restore(cairo);
 }
 
