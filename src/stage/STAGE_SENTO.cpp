@@ -168,21 +168,21 @@ void STAGE_SENTO::offerMassage() {
 }
 
 void STAGE_SENTO::grandpaComesOut() {
-    if (!gchanMC.onLastFrame()) return;
+    if (!atLastFrame(gchanMC)) return;
     gchanHitAreaMC.setVisible(true);
     changeAnimStat(STEP_TAIKI);
 }
 
 void STAGE_SENTO::grandpaGivesCoin() {
-    if (!gchanMC.clip("_in").onLastFrame()) return;
+    if (!atLastFrame(gchanMC.clip("_in"))) return;
     getItem(ITEM_NO_10);
     changeAnimStat(STEP_TAIKI);
 }
 
 void STAGE_SENTO::boyMeetsAuntie() {
-    if (!ObaDeaiMC.visible() && hiObaMC.onLastFrame()) {
+    if (!ObaDeaiMC.visible() && atLastFrame(hiObaMC)) {
         change(obaFirstMC, ObaDeaiMC);
-    } else if (ObaDeaiMC.onLastFrame()) {
+    } else if (atLastFrame(ObaDeaiMC)) {
         changeAnimStat(STEP_KATATATAKI);
         hide(hiObaMC, ObaDeaiMC);
         show(kataTatakiMC);
@@ -192,7 +192,7 @@ void STAGE_SENTO::boyMeetsAuntie() {
 
 void STAGE_SENTO::boyMassages() {
     listenTo(kataTatakiMC.clip("_hiPokapokaMC"));
-    if (!kataTatakiMC.onLastFrame()) return;
+    if (!atLastFrame(kataTatakiMC)) return;
     change(kataTatakiMC, hiFirstMC);
     obaSukkiriMC.setVisible(true);
     obaSukkiriMC.play();
@@ -218,7 +218,7 @@ void STAGE_SENTO::priceIsPressed() {
     listenTo(zihankiOutMC);
     if (passes(boughtDrink().button, "end")) {
         panel_.gotoAndPlay("POP_CLOSE");
-    } else if (panel_.onLastFrame()) {
+    } else if (atLastFrame(panel_)) {
         change(hiFirstMC, hiPushBtnMC);
         changeAnimStat(STEP_ZIHANKI_OSU);
     }
@@ -227,11 +227,11 @@ void STAGE_SENTO::priceIsPressed() {
 void STAGE_SENTO::boyBuys() {
     listenTo(zihankiOutMC);
     if (passes(hiPushBtnMC, "BTN_POINT")) playAll(zihankiOutMC);
-    if (zihankiOutMC.onLastFrame()) {
+    if (atLastFrame(zihankiOutMC)) {
         hide(hiFirstMC, nomimonoMC, inMoneyTextMC);
         show(boughtDrink().ending);
         changeAnimStat(boughtDrink().endingStep);
-    } else if (hiPushBtnMC.onLastFrame()) {
+    } else if (atLastFrame(hiPushBtnMC)) {
         moveOn(hiPushBtnMC, hiFirstMC);
         hiFirstMC.clip("_hukidashi").setVisible(false);
         if (buyDrinkNo == kHotSoup) hiFirstMC.setX(hiFirstMC.x() + kHotSoupShift);
@@ -241,7 +241,7 @@ void STAGE_SENTO::boyBuys() {
 void STAGE_SENTO::boyDrinks() {
     const Drink& drink = boughtDrink();
     listenTo(drink.ending);
-    if (drink.ending.onLastFrame()) end(drink.endTag, drink.no);
+    if (atLastFrame(drink.ending)) end(drink.endTag, drink.no);
 }
 
 }  // namespace pellimo
