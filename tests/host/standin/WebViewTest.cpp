@@ -2,6 +2,7 @@
 
 #include "host/common/Phone.h"
 #include "host/headless/HeadlessHost.h"
+#include "host/renderer/Image.h"
 #include "host/standin/web/HtmlViews.h"
 #include "platform/native/WebView.h"
 
@@ -181,6 +182,25 @@ TEST_F(WebViewTest, RefusesPicturesThatWouldTakeTheSvgLibraryLong) {
     EXPECT_THAT(events, ElementsAre("complete ページ", "complete ページ", "error"));
 }
 
+TEST_F(WebViewTest, RefusesPicturesThatWouldFillTheMemory) {
+    // Each compresses to a few kilobytes, and unpacks to 16 MiB.
+    const std::unique_ptr<cairo_surface_t, DestroyWith<cairo_surface_destroy>> pixels(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 2048, 2048));
+    std::string png;
+    cairo_surface_write_to_png_stream(
+        pixels.get(),
+        [](void* target, const unsigned char* bytes, unsigned count) {
+            static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), count);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
+    host.http().answer("ads.test/a/1.png", png);
+    host.http().answer("ads.test/a/2.png", png);
+    load("<img src=1.png width=10>");
+    load("<img src=1.png width=10><img src=2.png width=10>");
+    EXPECT_THAT(events, ElementsAre("complete ページ", "error"));
+}
+
 TEST_F(WebViewTest, ALayoutOrPaintThatRunsOutOfTimeIsBrokenOffAndDropsThePage) {
     // Each table in a line is laid out again for each table around it.
     load("<style>div {display: inline-table}</style>" + repeat("<div>", 14) + "x");
@@ -198,6 +218,14 @@ TEST_F(WebViewTest, ALayoutOrPaintThatRunsOutOfTimeIsBrokenOffAndDropsThePage) {
     EXPECT_EQ(colourAt(150, 150), kNothing);
     EXPECT_EQ(view->title(), "");
     EXPECT_THAT(events, ElementsAre("error", "complete ページ", "error"));
+
+    // Laid out anew for a wider view.
+    events.clear();
+    load("<style>@media (min-width: 300px) {div {display: inline-table}}</style>" + repeat("<div>", 14) +
+         "x");
+    view->setViewPort({200, 200, 600, 200});
+    EXPECT_EQ(colourAt(150, 150), kNothing);
+    EXPECT_THAT(events, ElementsAre("complete ページ", "error"));
 }
 
 TEST_F(WebViewTest, AViewMayBeStoppedOrDestroyedAtAnyMoment) {
