@@ -13,6 +13,8 @@ constexpr int kDoorCheer = 2;
 constexpr int kLastCheer = 3;
 constexpr int kMusicFadeMilliseconds = 3000;
 constexpr double kSecondsBeforeTitle = 2;
+/// Where the boy holds out his hands for the remote.
+constexpr std::string_view kAsking = "ask";
 
 const Cue kCues[] = {
     {"SE_TANA"},   {"SE_CUSHION"}, {"SE_CHANNEL"},    {"SE_BON"},
@@ -46,8 +48,16 @@ void STAGE_TV::_start() {
 
 bool STAGE_TV::hitCheck(const ItemMC& item) {
     const bool taken = ComicStage::hitCheck(item);
-    if (!taken && animStat == STEP_TAIKI) tutorialTouch();
+    if (!taken && animStat == STEP_TAIKI) {
+        tutorialTouch();
+        askForRemote();
+    }
     return taken;
+}
+
+// Local: a stage's answer to an item that went to the wrong place. Others may want it too.
+void STAGE_TV::askForRemote() {
+    hiFirstMC.gotoAndPlay(kAsking);
 }
 
 void STAGE_TV::resultDisp() {

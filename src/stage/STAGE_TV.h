@@ -45,6 +45,8 @@ private:
     void moveCushion(int cushion);
     void onRemocon();
     void giveRemoteToBoy();
+    /// The remote was offered to something else.
+    void askForRemote();
 
     void endIntro();
     void awaitTutorialCard();
