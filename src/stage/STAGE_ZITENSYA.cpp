@@ -36,6 +36,7 @@ void STAGE_ZITENSYA::_start() {
 
 void STAGE_ZITENSYA::startPlayMC() {
     soundContorol(kRideSound);
+    if (fatherFadeOutMC.visible()) playAll(fatherFadeOutMC);
 }
 
 void STAGE_ZITENSYA::playStep() {
@@ -53,6 +54,8 @@ void STAGE_ZITENSYA::onFather() {
     fatherHitAreaMC.setVisible(false);
     fatherFadeOutMC.gotoAndStop(1);
     change(fatherFirstMC, fatherFadeOutMC);
+    // A tap through the title card lets go, but he sets off only when the card is gone and he can be seen.
+    if (!playStartAnim) stopAll(fatherFadeOutMC);
 }
 
 void STAGE_ZITENSYA::onComeBack() {
