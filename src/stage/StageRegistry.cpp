@@ -2,6 +2,7 @@
 
 #include "stage/STAGE_BIRTHDAY.h"
 #include "stage/STAGE_CHUSEN.h"
+#include "stage/STAGE_DARUMASAN.h"
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_NAKI.h"
 #include "stage/STAGE_SENTO.h"
@@ -36,6 +37,7 @@ constexpr Entry kStages[] = {
     {"BIRTHDAY", make<STAGE_BIRTHDAY>},        // 8
     {"SUNABA", make<STAGE_SUNABA>},            // 9
     {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
+    {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
 };
 
 }  // namespace
