@@ -68,6 +68,10 @@ protected:
     enum class Input { Off, On };
     using enum Start;
 
+    /// The labels of a white-out's cover: from the first it is white, from the second the scene shows.
+    static constexpr std::string_view kWhiteLabel = "white";
+    static constexpr std::string_view kWhiteEndLabel = "white_end";
+
     /// `cues` must outlive the stage.
     ComicStage(Main& main, std::string_view tag, std::span<const Cue> cues);
 
@@ -115,6 +119,12 @@ protected:
     void stopSound(std::string_view effect);
     /// Switches to a music track that fades in.
     void fadeInMusic(std::string_view track, int milliseconds = StageDefaults::musicFade);
+    /// A white-out begins: the cover plays from its start and shows itself. The scene behind it may change
+    /// from its label `kWhiteLabel`, and shows again from `kWhiteEndLabel`.
+    void whiteOut(MovieClip& cover) { replay(cover); }
+    /// The view jumps to the next tile to the right (in `tileWarpMode`) behind the cover, which stays as it
+    /// is until the view has got there, however long the game screen keeps the jump waiting.
+    void jumpRightUnder(MovieClip& cover);
     /// A picture of this rectangle of the stage as it looks now, over white.
     std::shared_ptr<const BitmapData> capture(const Rect& area) const;
     /// Shows the picture centred on the holder, in place of what the holder showed.
@@ -170,6 +180,8 @@ private:
     };
 
     bool watch(const MovieClip& clip, std::string_view label, bool over);
+    /// Keeps a jump's cover still until the view has landed, and lets it go on then.
+    void holdCoverUntilLanded();
     /// Runs a reaction to the player, and notes whether it began a sequence.
     void react(const std::function<void()>& reaction);
 
@@ -187,6 +199,9 @@ private:
     int endCount = 0;
     std::vector<Watch> watches_;
     int watchedStep_ = STEP_TAIKI;
+    /// The cover of a jump that has not landed yet, and whether it has had to be stopped.
+    MovieClip* jumpCover_ = nullptr;
+    bool coverHeld_ = false;
 };
 
 }  // namespace pellimo

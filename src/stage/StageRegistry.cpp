@@ -4,6 +4,7 @@
 #include "stage/STAGE_CHUSEN.h"
 #include "stage/STAGE_DARUMASAN.h"
 #include "stage/STAGE_KARASU.h"
+#include "stage/STAGE_KESYOU.h"
 #include "stage/STAGE_NAKI.h"
 #include "stage/STAGE_SENTO.h"
 #include "stage/STAGE_SUNABA.h"
@@ -37,6 +38,7 @@ constexpr Entry kStages[] = {
     {"BIRTHDAY", make<STAGE_BIRTHDAY>},        // 8
     {"SUNABA", make<STAGE_SUNABA>},            // 9
     {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
+    {"KESYOU", make<STAGE_KESYOU>},            // 11
     {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
 };
 
