@@ -2,6 +2,7 @@
 
 #include "stage/STAGE_BIRTHDAY.h"
 #include "stage/STAGE_CHUSEN.h"
+#include "stage/STAGE_GOLF.h"
 #include "stage/STAGE_DARUMASAN.h"
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_KESYOU.h"
@@ -40,6 +41,7 @@ constexpr Entry kStages[] = {
     {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
     {"KESYOU", make<STAGE_KESYOU>},            // 11
     {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
+    {"GOLF", make<STAGE_GOLF>},                // 13
 };
 
 }  // namespace
