@@ -2,8 +2,8 @@
 
 #include "stage/STAGE_BIRTHDAY.h"
 #include "stage/STAGE_CHUSEN.h"
-#include "stage/STAGE_GOLF.h"
 #include "stage/STAGE_DARUMASAN.h"
+#include "stage/STAGE_GOLF.h"
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_KESYOU.h"
 #include "stage/STAGE_NAKI.h"
