@@ -39,7 +39,6 @@ void ComicStage::play_loop() {
     const bool seenAlready = pausedSince(steppedInFrame_);
     steppedInFrame_ = main.platform.display.frameNumber();
     mcMove();
-    holdCoverUntilLanded();
     const int tap = std::exchange(buttonFlg, 0);
     const bool wasTakingTaps = takesTaps();
     if (!seenAlready) playStep();
@@ -153,24 +152,6 @@ void ComicStage::stopSound(std::string_view effect) {
 
 void ComicStage::fadeInMusic(std::string_view track, int milliseconds) {
     main.soundMaster->playFadeBGM(track, milliseconds);
-}
-
-void ComicStage::jumpRightUnder(MovieClip& cover) {
-    moveTileRight();
-    jumpCover_ = &cover;
-}
-
-void ComicStage::holdCoverUntilLanded() {
-    if (!jumpCover_) return;
-    // The game screen keeps a stage's move through a frame in which a button is pressed, and the jump
-    // itself comes a frame after the move is taken.
-    const bool landed = moveTileCheckFlg == TileRequest::None && !tileMoveFlg;
-    if (!landed) {
-        if (!std::exchange(coverHeld_, true)) stopTree(*jumpCover_);
-        return;
-    }
-    if (std::exchange(coverHeld_, false)) playTree(*jumpCover_);
-    jumpCover_ = nullptr;
 }
 
 std::shared_ptr<const BitmapData> ComicStage::capture(const Rect& area) const {

@@ -108,6 +108,8 @@ protected:
     void hide(auto&... clips) { ((clips.setVisible(false), stopTree(clips)), ...); }
     /// Shown and played from frame 1, for a moment that comes round more than once.
     void replay(auto&... clips) { ((clips.gotoAndPlay(1), show(clips)), ...); }
+    /// Shown and played from that label.
+    void replayFrom(MovieClip& clip, std::string_view label) { clip.gotoAndPlay(label), show(clip); }
     /// Hidden and back on frame 1, so that no step finds it finished again.
     void putAway(auto&... clips) { ((clips.gotoAndStop(1), hide(clips)), ...); }
     /// A character goes on to its next moment.
@@ -122,9 +124,13 @@ protected:
     /// A white-out begins: the cover plays from its start and shows itself. The scene behind it may change
     /// from its label `kWhiteLabel`, and shows again from `kWhiteEndLabel`.
     void whiteOut(MovieClip& cover) { replay(cover); }
-    /// The view jumps to the next tile to the right (in `tileWarpMode`) behind the cover, which stays as it
-    /// is until the view has got there, however long the game screen keeps the jump waiting.
-    void jumpRightUnder(MovieClip& cover);
+    /// Greys the start button while a press would not be taken (`takesStart`), and brings it back when one
+    /// would. A stage that wants the sign calls it on every step.
+    void greyStartWhileBusy() { startBtnEnabled(takesStart()); }
+    /// In `tileWarpMode`, the view jumps to the next tile on the right, in the next frame in which no button
+    /// of the game screen is pressed. Behind a white-out, ask for it as the cover passes `kWhiteLabel`: a
+    /// press holds the jump up for a frame at most, well within the white.
+    void jumpRight() { moveTileRight(); }
     /// A picture of this rectangle of the stage as it looks now, over white.
     std::shared_ptr<const BitmapData> capture(const Rect& area) const;
     /// Shows the picture centred on the holder, in place of what the holder showed.
@@ -180,8 +186,6 @@ private:
     };
 
     bool watch(const MovieClip& clip, std::string_view label, bool over);
-    /// Keeps a jump's cover still until the view has landed, and lets it go on then.
-    void holdCoverUntilLanded();
     /// Runs a reaction to the player, and notes whether it began a sequence.
     void react(const std::function<void()>& reaction);
 
@@ -199,9 +203,6 @@ private:
     int endCount = 0;
     std::vector<Watch> watches_;
     int watchedStep_ = STEP_TAIKI;
-    /// The cover of a jump that has not landed yet, and whether it has had to be stopped.
-    MovieClip* jumpCover_ = nullptr;
-    bool coverHeld_ = false;
 };
 
 }  // namespace pellimo

@@ -206,7 +206,7 @@ void STAGE_KESYOU::undressForCandy() {
         whiteOut(whiteOutMC);
     } else if (passes(whiteOutMC, kWhiteLabel)) {
         hide(maFukuNugiMC, hiAmeMC);
-        jumpRightUnder(whiteOutMC);
+        jumpRight();
         // They are in the washroom, as they were when the white came down.
         hiSecondMC.setVisible(true);
         maSecondMC.setVisible(true);
