@@ -257,7 +257,14 @@ void GameScene::buttonLoop() {
         case Touch::None: break;
         case Touch::Down: gameMC->tutorialTouch(); break;
         case Touch::Move: itemBar_->drag(*gameMC, mousePoint); break;
-        case Touch::Up: itemBar_->drop(*gameMC, mousePoint); break;
+        case Touch::Up:
+            // An item that nobody took says so where it was let go, unless it was put back on the bar.
+            if (itemBar_->drop(*gameMC, mousePoint) && !footerMC.stageBounds().contains(mousePoint)) {
+                missMC.setPosition(globalToLocal(mousePoint));
+                missMC.setVisible(true);
+                missMC.gotoAndPlay(1);
+            }
+            break;
     }
 }
 

@@ -90,6 +90,7 @@ private:
     MovieClip& headerMC = clip("headerMC");
     MovieClip& footerMC = clip("footerMC");
     MovieClip& cameraBtn = clip("_cameraBtn");
+    MovieClip& missMC = clip("missMC");
     MovieClip& magireBtn = headerMC.clip("magireBtn");
     std::shared_ptr<STAGE_BASE> gameMC;
     std::unique_ptr<GamePopups> popups_;

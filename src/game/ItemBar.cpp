@@ -93,14 +93,16 @@ void ItemBar::drag(STAGE_BASE& stage, Point point) {
     catchItem.setPosition(point);
 }
 
-void ItemBar::drop(STAGE_BASE& stage, Point point) {
-    if (!catchItem.getStat()) return;
+bool ItemBar::drop(STAGE_BASE& stage, Point point) {
+    if (!catchItem.getStat()) return false;
     catchItem.setPosition(point);
-    if (stage.hitCheck(catchItem)) {
+    const bool taken = stage.hitCheck(catchItem);
+    if (taken) {
         items_.erase(items_.begin() + (catchItem.itemListNo - 1));
         if (items_.empty() && stage.itemRequests.empty()) startFooterDown();
     }
     putBack();
+    return !taken;
 }
 
 void ItemBar::putBack() {

@@ -41,7 +41,8 @@ public:
     void itemLoop(STAGE_BASE& stage, Point point);
     void drag(STAGE_BASE& stage, Point point);
     /// Offers the carried item to the stage.
-    void drop(STAGE_BASE& stage, Point point);
+    /// Lets the carried item go; true when one was carried and the stage did not take it.
+    bool drop(STAGE_BASE& stage, Point point);
     /// Returns the carried item to its slot, and forgets any press on a slot.
     void putBack();
 

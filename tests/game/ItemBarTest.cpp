@@ -47,6 +47,22 @@ TEST_F(ItemBarTest, AUsedItemLeavesNoGapAndARefusedOneReturnsToItsSlot) {
     EXPECT_FALSE(game->clip("footerMC").visible());
 }
 
+TEST_F(ItemBarTest, AnItemThatNobodyTakesLeavesAPuzzledMarkWhereItWasLetGo) {
+    playWith({1, 2});
+    const MovieClip& mark = game->clip("missMC");
+    host->drag(slotOf(1), kOnTarget);
+    EXPECT_FALSE(mark.visible());
+    host->drag(slotOf(2), slotOf(2) + Point{0, 10});
+    EXPECT_FALSE(mark.visible());
+
+    host->drag(slotOf(2), kBesideTarget);
+    host->runFrames();
+    ASSERT_TRUE(mark.visible());
+    EXPECT_EQ(mark.localToGlobal({}), (kBesideTarget + Point{0, -50}));
+    host->runFrames(24);
+    EXPECT_FALSE(mark.visible());
+}
+
 TEST_F(ItemBarTest, AnItemAddedAsTheEmptyBarSinksBringsItBack) {
     playWith({1});
     host->drag(slotOf(1), kOnTarget);
