@@ -7,6 +7,7 @@
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_KESYOU.h"
 #include "stage/STAGE_NAKI.h"
+#include "stage/STAGE_ONESYO.h"
 #include "stage/STAGE_SENTO.h"
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
@@ -42,6 +43,7 @@ constexpr Entry kStages[] = {
     {"KESYOU", make<STAGE_KESYOU>},            // 11
     {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
     {"GOLF", make<STAGE_GOLF>},                // 13
+    {"ONESYO", make<STAGE_ONESYO>},            // 15
 };
 
 }  // namespace
