@@ -150,7 +150,9 @@ void STAGE_KESYOU::washWithSoap() {
 void STAGE_KESYOU::introduce() {
     listenTo(hiYubisashiMC);
     if (finished(maFirstMC)) {
-        change(maFirstMC, maFirstTaikiMC);
+        hide(maFirstMC);
+        // Her pose, held: it is never played.
+        maFirstTaikiMC.setVisible(true);
         change(hiFirstMC, hiFirst2MC);
         soundContorol("SE_ACHI");
     } else if (finished(hiFirst2MC)) {

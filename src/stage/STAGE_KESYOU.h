@@ -65,6 +65,8 @@ private:
     MovieClip& maFirstTaikiMC = actor("_maFirstTaikiMC", Hidden);
     MovieClip& maFukuNugiMC = actor("_maFukuNugiMC", Hidden);
     MovieClip& maBadFukuKokeMC = actor("_maBadFukuKokeMC", Hidden);
+    /// Her dash out of the room; the white-out comes down on it first, and it is never shown.
+    MovieClip& maToppaMC = actor("_maToppaMC", Hidden);
     MovieClip& iyaiyaMC = actor("_iyaiyaMC", Hidden);
     MovieClip& iyaiya2MC = actor("_iyaiya2MC", Hidden);
     MovieClip& motherBadMC = actor("_motherBadMC", Hidden);
