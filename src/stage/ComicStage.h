@@ -106,6 +106,8 @@ protected:
     void stopAll(auto&... clips) { (stopTree(clips), ...); }
     void show(auto&... clips) { ((clips.setVisible(true), playTree(clips)), ...); }
     void hide(auto&... clips) { ((clips.setVisible(false), stopTree(clips)), ...); }
+    /// Shown where it stands, and left as it is: playing or still.
+    void reveal(auto&... clips) { (clips.setVisible(true), ...); }
     /// Shown and played from frame 1, for a moment that comes round more than once.
     void replay(auto&... clips) { ((clips.gotoAndPlay(1), show(clips)), ...); }
     /// Shown and played from that label.

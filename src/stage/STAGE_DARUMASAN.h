@@ -66,9 +66,6 @@ private:
     void sisterPoints();
     /// The last clip of a bad ending has been held for so many steps.
     void endAfterPointing(EndTag tag, Sticker sticker);
-    /// Made visible where it stands, without playing, where `show` would set it going. Any stage whose clips
-    /// wait on show for their cue could use this; it is kept here until one does.
-    static void reveal(MovieClip& clip) { clip.setVisible(true); }
 
     MovieClip& hiTekutekuMC = actor("_hiTekutekuMC", Still);
     MovieClip& hiFirstParkerTaikiMC = actor("_hiFirstParkerTaikiMC", Hidden);

@@ -75,15 +75,15 @@ void STAGE_GOLF::playStep() {
 void STAGE_GOLF::onGolfBag() {
     if (bagShut.visible()) {
         bagShut.setVisible(false);
-        (getEnergyFlg ? bagEmpty : bagWithDrink).setVisible(true);
+        reveal(getEnergyFlg ? bagEmpty : bagWithDrink);
         soundContorol("SE_KAIRO");
     } else if (bagWithDrink.visible()) {
         bagWithDrink.setVisible(false);
-        bagEmpty.setVisible(true);
+        reveal(bagEmpty);
         getItem(ITEM_NO_DRINK);
         getEnergyFlg = true;
     } else if (bagEmpty.visible()) {
-        bagShut.setVisible(true);
+        reveal(bagShut);
         bagEmpty.setVisible(false);
         soundContorol("SE_KAIRO");
     }
@@ -131,7 +131,7 @@ void STAGE_GOLF::drinkUp() {
 void STAGE_GOLF::plantInCup() {
     changeAnimStat(STEP_MOVE_HATA);
     // The cup comes back with its flag when the flag is in.
-    hata.setVisible(true);
+    reveal(hata);
     hide(anaMC);
     replay(anaHairuMoveMC);
 }
@@ -147,11 +147,11 @@ void STAGE_GOLF::moleDigsNearHole() {
     if (moguraOkuMoguruMC.visible() && atLastFrame(moguruIn)) {
         hide(moguraOkuMoguruMC);
         moguruIn.gotoAndStop(1);
-        okuAnaMC.setVisible(true);
+        reveal(okuAnaMC);
         show(moguraTemaeDetekuruMC);
     } else if (finished(moguraTemaeDetekuruMC)) {
         hide(moguraTemaeDetekuruMC);
-        moguraAnaMC.setVisible(true);
+        reveal(moguraAnaMC);
         changeAnimStat(STEP_TAIKI);
     }
 }
@@ -161,11 +161,11 @@ void STAGE_GOLF::flagMovesAtCup() {
     if (finished(anaDeruMoveMC)) {
         putAway(anaDeruMoveMC);
         getItem(ITEM_NO_HATA);
-        anaMC.setVisible(true);
+        reveal(anaMC);
         changeAnimStat(STEP_TAIKI);
     } else if (finished(anaHairuMoveMC)) {
         putAway(anaHairuMoveMC);
-        anaMC.setVisible(true);
+        reveal(anaMC);
         changeAnimStat(STEP_TAIKI);
     }
 }
@@ -174,14 +174,14 @@ void STAGE_GOLF::flagMovesAtMoleHole() {
     listenTo(moguraAnaHataInMoveMC, moguraAnaHataDeruMoveMC);
     if (finished(moguraAnaHataInMoveMC)) {
         putAway(moguraAnaHataInMoveMC);
-        moguraAnaHataInMC.setVisible(true);
+        reveal(moguraAnaHataInMC);
         hide(okuAnaMC);
         show(moguraOkuDetekuruMC);
         changeAnimStat(STEP_MOGURA_MODORU);
     } else if (finished(moguraAnaHataDeruMoveMC)) {
         putAway(moguraAnaHataDeruMoveMC);
         getItem(ITEM_NO_HATA);
-        moguraAnaMC.setVisible(true);
+        reveal(moguraAnaMC);
         changeAnimStat(STEP_MOGURA_KIERU);
     }
 }
@@ -191,7 +191,7 @@ void STAGE_GOLF::moleGoesBack() {
     if (!passes(detekuruIn, kNext)) return;
     detekuruIn.gotoAndStop(1);
     hide(moguraOkuDetekuruMC);
-    moguraOkuFirstMC.setVisible(true);
+    reveal(moguraOkuFirstMC);
     changeAnimStat(STEP_TAIKI);
 }
 
@@ -204,7 +204,7 @@ void STAGE_GOLF::moleBurrowsAgain() {
     if (!passes(moguruIn, kNext)) return;
     moguruIn.gotoAndStop(1);
     hide(moguraOkuMoguruMC);
-    okuAnaMC.setVisible(true);
+    reveal(okuAnaMC);
     changeAnimStat(STEP_TAIKI);
 }
 
