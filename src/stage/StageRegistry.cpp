@@ -12,6 +12,7 @@
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_TV.h"
+#include "stage/STAGE_ZIGOKU.h"
 #include "stage/STAGE_ZITENSYA.h"
 #include "stage/STAGE_ZOO.h"
 
@@ -43,6 +44,7 @@ constexpr Entry kStages[] = {
     {"KESYOU", make<STAGE_KESYOU>},            // 11
     {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
     {"GOLF", make<STAGE_GOLF>},                // 13
+    {"ZIGOKU", make<STAGE_ZIGOKU>},            // 17
     {"ONESYO", make<STAGE_ONESYO>},            // 15
 };
 

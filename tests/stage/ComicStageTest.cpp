@@ -27,6 +27,7 @@ public:
     void playStep() override {
         if (animStat == kBusy && waited(1)) changeAnimStat(STEP_TAIKI);
         if (animStat == kEnding) ending();
+        if (greysStart) greyStartWhileBusy();
     }
     bool takesStart() const override {
         return ComicStage::takesStart() || (startsWhileBusy && animStat == kBusy);
@@ -68,6 +69,7 @@ public:
     bool refusing = false;
     bool givesItems = false;
     bool startsWhileBusy = false;
+    bool greysStart = false;
     bool waitForResting = false;
     bool waitForLooping = false;
     int hold = StageDefaults::endHold;
@@ -147,6 +149,28 @@ TEST_F(ComicStageTest, AStepThatTakesTheStartButtonStillRefusesItInTheFrameInWhi
     EXPECT_EQ(probe.step(), ComicProbe::kBusy);
     EXPECT_EQ(probe.starts, 0);
 
+    press(probe, "startBtn");
+    EXPECT_EQ(probe.starts, 1);
+}
+
+TEST_F(ComicStageTest, TheStartButtonIsGreyedAndDeafWhileTheStageWouldRefuseAPress) {
+    ComicProbe& probe = playOn("NIMOTSU");
+    probe.greysStart = true;
+    const MovieClip& startBtn = probe.clip("startBtn");
+    host->runFrames();
+    ASSERT_EQ(startBtn.alpha(), 1);
+
+    host->tap(kOnTarget);
+    host->runFrames(2);
+    ASSERT_EQ(probe.step(), ComicProbe::kBusy);
+    EXPECT_LT(startBtn.alpha(), 1);
+    host->tap(startBtn.localToGlobal({}));
+    host->runFrames();
+    EXPECT_EQ(probe.starts, 0);
+
+    ASSERT_TRUE(host->runUntil([&] { return probe.step() == STAGE_BASE::STEP_TAIKI; }, 48));
+    host->runFrames();
+    EXPECT_EQ(startBtn.alpha(), 1);
     press(probe, "startBtn");
     EXPECT_EQ(probe.starts, 1);
 }
