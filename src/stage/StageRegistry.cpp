@@ -14,6 +14,7 @@
 #include "stage/STAGE_TV.h"
 #include "stage/STAGE_ZIGOKU.h"
 #include "stage/STAGE_ZITENSYA.h"
+#include "stage/STAGE_ZOMBIE.h"
 #include "stage/STAGE_ZOO.h"
 
 namespace pellimo::StageRegistry {
@@ -41,6 +42,7 @@ constexpr Entry kStages[] = {
     {"BIRTHDAY", make<STAGE_BIRTHDAY>},        // 8
     {"SUNABA", make<STAGE_SUNABA>},            // 9
     {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
+    {"ZOMBIE", make<STAGE_ZOMBIE>},            // 14
     {"KESYOU", make<STAGE_KESYOU>},            // 11
     {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
     {"GOLF", make<STAGE_GOLF>},                // 13
