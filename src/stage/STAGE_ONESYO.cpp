@@ -79,8 +79,7 @@ void STAGE_ONESYO::onChouchin() {
     changeAnimStat(STEP_CLEAR);
     turnBackAll();
     hide(chouchinSmallMC, chouchinMiddleMC, chouchinBigMC, hiStandbyMC, toireCloseMC);
-    toireMC.setVisible(true);
-    hiWakeUpMC.setVisible(true);
+    reveal(toireMC, hiWakeUpMC);
     show(chouchinWareMC);
     futonFirstMC.gotoAndStop(1);
     soundContorol(kPopSound);
@@ -99,7 +98,7 @@ void STAGE_ONESYO::slideDown() {
 }
 
 void STAGE_ONESYO::dreamOpens() {
-    yumeFieldMC.setVisible(true);
+    reveal(yumeFieldMC);
     yumeFieldMC.gotoAndPlay(kDreamOpensFrame);
 }
 
@@ -116,7 +115,7 @@ void STAGE_ONESYO::standBy() {
     hiFirstReady_ = hiFirstReady_ || atLastFrame(hiFirstMC);
     if (!toireReady_ || !hiFirstReady_) return;
     hide(toireMC);
-    toireCloseMC.setVisible(true);
+    reveal(toireCloseMC);
     changeAnimStat(STEP_PLAYING);
     change(hiFirstMC, hiNeteruFirstMC);
 }
@@ -138,7 +137,7 @@ void STAGE_ONESYO::dreamRuns() {
                 gameStep = Phase::Bubble;
                 change(hiNeteruFinalMC, hiStandbyMC);
                 show(chouchinSmallMC);
-                chouchinHitAreaMC.setVisible(true);
+                reveal(chouchinHitAreaMC);
             }
             break;
         case Phase::Bubble:
@@ -181,7 +180,7 @@ void STAGE_ONESYO::turnBack(Runner& runner) {
     MovieClip& walker = runner.walker;
     runner.kaihiFrame = walker.currentFrame();
     putAway(walker);
-    runner.back.setVisible(true);
+    reveal(runner.back);
     runner.back.gotoAndStop(runner.back.totalFrames() - runner.kaihiFrame + 1);
     playAll(runner.back);
 }
@@ -230,8 +229,7 @@ void STAGE_ONESYO::wetBed(Sticker sticker) {
     } else if (!whiteOutMC.visible() && atLastFrame(hiBadSleepMC)) {
         whiteOut(whiteOutMC);
     } else if (passes(whiteOutMC, kWhiteLabel)) {
-        haikeiBadMC.setVisible(true);
-        motherBadMC.setVisible(true);
+        reveal(haikeiBadMC, motherBadMC);
         show(hiBadMC);
     } else if (passes(whiteOutMC, kWhiteEndLabel)) {
         playAll(motherBadMC);
@@ -264,7 +262,7 @@ void STAGE_ONESYO::boyWakesUp() {
         if (offsetY_ == kRaisedY) playAll(hiWakeUpMC);
     } else if (finished(hiWakeUpMC)) {
         hide(hiWakeUpMC, futonFirstMC);
-        futonClearMC.setVisible(true);
+        reveal(futonClearMC);
         show(hiClearMC);
     } else if (finished(hiClearMC)) {
         end(EndTag::CLEAR, kJustInTime);
