@@ -187,7 +187,8 @@ void STAGE_ZOMBIE::maskMannequin() {
 
 void STAGE_ZOMBIE::runHome() {
     moveBtnVisible(false);
-    listenTo(tobiraFirstMC, tobiraShimeMC, hiRun1MC, hiRun2MC, cabinetMC, zombieRun1MC, hiRun3MC, hiFirstMC);
+    // Besides the door, the boy is heard slamming it and shaking in his room.
+    listenTo(tobiraFirstMC, tobiraShimeMC, hiRun1MC, hiFirstMC);
     MovieClip& pushing = cabinetMC.clip("osu");
     if (finished(hiRun1MC)) {
         hide(hiRun1MC);
