@@ -86,9 +86,10 @@ void STAGE_KABUTOMUSHI::_start() {
 }
 
 void STAGE_KABUTOMUSHI::playStep() {
+    // A door slides shut by itself, whatever else goes on.
+    listenTo(fusumaHidariMC, fusumaMigiMC);
     switch (animStat) {
         case STEP_START: return introduce();
-        case STEP_TAIKI: return waitInGarden();
         case STEP_BUNBUN: return settleBees();
         case STEP_OTETSUDAI: return helpGrandpa();
         case STEP_SUIKA_GET: return finishMeal();
@@ -168,6 +169,7 @@ void STAGE_KABUTOMUSHI::peekAgain() {
 }
 
 void STAGE_KABUTOMUSHI::crouchAnew(MovieClip& from, MovieClip& to) {
+    // There is one boy in the wood: each of his clips takes over from the one before.
     change(from, to);
 }
 
@@ -179,12 +181,7 @@ void STAGE_KABUTOMUSHI::introduce() {
     moveBtnVisible(true);
 }
 
-void STAGE_KABUTOMUSHI::waitInGarden() {
-    listenTo(fusumaHidariMC, fusumaMigiMC);
-}
-
 void STAGE_KABUTOMUSHI::settleBees() {
-    listenTo(fusumaHidariMC, fusumaMigiMC);
     if (!atLastFrame(hachiHayaiMC)) return;
     changeAnimStat(STEP_TAIKI);
     putAway(hachiHayaiMC);
@@ -238,6 +235,8 @@ void STAGE_KABUTOMUSHI::finishMeal() {
     } else if (atLastFrame(suikaTaberuMC)) {
         hide(suikaTaberuMC);
         reveal(hiFirstMC, saraMC);
+        // Grandpa has had his melons watered.
+        gchanFirstMC.clip("_wish").setVisible(false);
         show(gchanFirstMC);
         changeAnimStat(STEP_TAIKI);
         reveal(hiNozokiSmileMC);
@@ -248,7 +247,7 @@ void STAGE_KABUTOMUSHI::finishMeal() {
 // The endings.
 
 void STAGE_KABUTOMUSHI::beetleFlees() {
-    if (!hiNozokiHandMC.visible() && atLastFrame(hiNozokiSmileMC)) {
+    if (hiNozokiSmileMC.visible() && atLastFrame(hiNozokiSmileMC)) {
         crouchAnew(hiNozokiSmileMC, hiNozokiHandMC);
     } else if (kabutoFirstMC.visible() && passes(hiNozokiHandMC, kGrabLabel)) {
         change(kabutoFirstMC, kabutoBadMC);
@@ -268,7 +267,7 @@ void STAGE_KABUTOMUSHI::beeStings() {
         playAll(esaHachimitsuMC);
     } else if (passes(kabutoFirstMC, kStartLabel) && atLastFrame(esaHachimitsuMC)) {
         playAll(kabutoFirstMC);
-    } else if (!hiNozokiHandTikuMC.visible() && atLastFrame(kabutoFirstMC)) {
+    } else if (hiNozokiSmileMC.visible() && atLastFrame(kabutoFirstMC)) {
         crouchAnew(hiNozokiSmileMC, hiNozokiHandTikuMC);
     } else if (passes(hiNozokiHandTikuMC, kBeeLabel)) {
         show(hachiBadSasuMC);
@@ -307,7 +306,7 @@ void STAGE_KABUTOMUSHI::catchBeetle() {
     if (passes(whiteOutMC, kWhiteEndLabel)) hide(whiteOutMC);
     if (passes(kabutoFirstMC, kStartLabel) && atLastFrame(esaSuikaMC)) {
         playAll(kabutoFirstMC);
-    } else if (!hiNozokiHandMC.visible() && atLastFrame(kabutoFirstMC)) {
+    } else if (hiNozokiSmileMC.visible() && atLastFrame(kabutoFirstMC)) {
         crouchAnew(hiNozokiSmileMC, hiNozokiHandMC);
     } else if (kabutoFirstMC.visible() && passes(hiNozokiHandMC, kGrabLabel)) {
         // Caught: the beetle is in his fingers.

@@ -48,7 +48,6 @@ private:
     void baitWithSlice();
 
     void introduce();
-    void waitInGarden();
     void settleBees();
     void helpGrandpa();
     void finishMeal();

@@ -4,6 +4,7 @@
 #include "stage/STAGE_CHUSEN.h"
 #include "stage/STAGE_DARUMASAN.h"
 #include "stage/STAGE_GOLF.h"
+#include "stage/STAGE_KABUTOMUSHI.h"
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_KESYOU.h"
 #include "stage/STAGE_NAKI.h"
@@ -48,6 +49,7 @@ constexpr Entry kStages[] = {
     {"GOLF", make<STAGE_GOLF>},                // 13
     {"ZIGOKU", make<STAGE_ZIGOKU>},            // 17
     {"ONESYO", make<STAGE_ONESYO>},            // 15
+    {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
 };
 
 }  // namespace
