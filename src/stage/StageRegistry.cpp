@@ -8,6 +8,7 @@
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_KESYOU.h"
 #include "stage/STAGE_NAKI.h"
+#include "stage/STAGE_NIMOTSU.h"
 #include "stage/STAGE_ONESYO.h"
 #include "stage/STAGE_SENTO.h"
 #include "stage/STAGE_SUNABA.h"
@@ -48,6 +49,7 @@ constexpr Entry kStages[] = {
     {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
     {"GOLF", make<STAGE_GOLF>},                // 13
     {"ZIGOKU", make<STAGE_ZIGOKU>},            // 17
+    {"NIMOTSU", make<STAGE_NIMOTSU>},          // 18
     {"ONESYO", make<STAGE_ONESYO>},            // 15
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
 };

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "game/GameScene.h"
+#include "game/ItemMC.h"
+#include "playtest/RouteRunner.h"
+#include "stage/ComicStage.h"
+
+namespace pellimo {
+namespace {
+
+constexpr int kIdle = 1;
+constexpr int kTeaTurnedDown = 9;
+constexpr int kLoadingCart = 11;
+constexpr int kCalling = 12;
+constexpr int kCoin = 1;
+
+Route routeOf(const std::string& text) {
+    std::istringstream lines(text);
+    return readRoutes(lines, "nimotsu").front();
+}
+
+// A second finger can press the start button in the very frame in which an item is let go, or while a short
+// moment plays. Only the idle boy on his tile is sent off: a press while he turns the tea down (when neither
+// the boy with his things nor the boy with the cart is on show) or while he loads the cart changes nothing,
+// so that the button stays for the real start and the play still ends as it should.
+TEST(StageNimotsu, TheStartButtonSendsOnlyTheIdleBoyOff) {
+    Player player;
+    std::vector<int> refusedIn;
+    std::vector<int> stepAfter;
+    bool onTheFirstTile = false;
+    auto press = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        auto& stage = dynamic_cast<ComicStage&>(*game->stage());
+        const int step = stage.step();
+        const bool away = step == kIdle && game->tile() == 1 && game->isIdle();
+        const bool busy = step == kTeaTurnedDown || step == kLoadingCart;
+        if ((!busy && !away) || std::ranges::find(refusedIn, step) != refusedIn.end()) return;
+        if (away && onTheFirstTile) return;
+        onTheFirstTile = onTheFirstTile || away;
+        if (!stage.goToStartGame()) refusedIn.push_back(step);
+        stepAfter.push_back(stage.step());
+        EXPECT_TRUE(stage.clip("startBtn").visible());
+    });
+
+    RouteRunner(player).run(routeOf(R"(
+stage NIMOTSU retry
+drop 1 _zihankiHitAreaMC
+until _haitatsuTaikiMC last
+drop 2 _hiHitAreaMC
+drop 2 _haitatsuHitAreaMC
+tap _daisyaHitAreaMC
+drop 3 _hiHitAreaMC
+start
+expect CLEAR 5
+)"));
+    EXPECT_EQ(refusedIn, (std::vector{kIdle, kTeaTurnedDown, kLoadingCart}));
+    EXPECT_EQ(stepAfter, (std::vector{kIdle, kTeaTurnedDown, kLoadingCart}));
+}
+
+// The coin let go on the phone as the view slides away to the first tile would put up the choice of whom to
+// call out of sight, with the arrows gone for good. The phone takes it only with the view on it.
+TEST(StageNimotsu, ThePhoneTakesTheCoinOnlyWithTheViewOnIt) {
+    Player player;
+    GameScene& game = player.enterStage("NIMOTSU", true);
+    player.waitForScene<GameScene>();
+    auto& stage = dynamic_cast<ComicStage&>(*game.stage());
+    player.waitFor("the stage", [&] { return game.isIdle() && stage.isIdle() && game.slotOf(kCoin); });
+    const DisplayObject& phone = stage.clip("_denwaHitAreaMC");
+    ItemMC coin(player.main());
+    coin._start(ItemMC::tagOf("NIMOTSU", kCoin), 1);
+    const auto letGoOnThePhone = [&] {
+        coin.setPosition(phone.stageBounds().centre());
+        return stage.hitCheck(coin);
+    };
+
+    player.tap(game.clip("leftBtn"));
+    ASSERT_LT(phone.stageBounds().centre().x, 640) << "the phone has already gone from the view";
+    EXPECT_FALSE(letGoOnThePhone());
+    EXPECT_EQ(stage.step(), kIdle);
+
+    player.waitFor("the slide", [&] { return game.isIdle(); });
+    player.tap(game.clip("rightBtn"));
+    player.waitFor("the slide back", [&] { return game.isIdle(); });
+    EXPECT_TRUE(letGoOnThePhone());
+    EXPECT_EQ(stage.step(), kCalling);
+}
+
+}  // namespace
+}  // namespace pellimo
