@@ -7,6 +7,7 @@
 #include "stage/STAGE_KABUTOMUSHI.h"
 #include "stage/STAGE_KARASU.h"
 #include "stage/STAGE_KESYOU.h"
+#include "stage/STAGE_KONDATE.h"
 #include "stage/STAGE_NAKI.h"
 #include "stage/STAGE_NIMOTSU.h"
 #include "stage/STAGE_ONESYO.h"
@@ -51,6 +52,7 @@ constexpr Entry kStages[] = {
     {"ZIGOKU", make<STAGE_ZIGOKU>},            // 17
     {"NIMOTSU", make<STAGE_NIMOTSU>},          // 18
     {"ONESYO", make<STAGE_ONESYO>},            // 15
+    {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
 };
 
