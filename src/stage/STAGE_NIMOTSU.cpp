@@ -88,7 +88,8 @@ bool STAGE_NIMOTSU::takesTaps() const {
 }
 
 bool STAGE_NIMOTSU::hitCheck(const ItemMC& item) {
-    // The tea offered to the boy is the one drop that is answered and still goes back.
+    // The tea offered to the boy is the one drop that is answered and still goes back. A drop target of
+    // that kind would become a verb of ComicStage once a second stage wants one.
     if (animStat == STEP_TAIKI && item.itemNo() == ITEM_NO_OCHA &&
         hiHitAreaMC.hitTestPoint(item.position())) {
         turnTeaDown();
