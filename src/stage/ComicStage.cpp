@@ -241,4 +241,14 @@ void ComicStage::clearAfter(const MovieClip& clip, int sticker, int sightings) {
     endAfterHold(clip, EndTag::CLEAR, sticker, sightings);
 }
 
+bool ComicStage::dismayAfter(const MovieClip& mishap, MovieClip& onlooker, MovieClip& dismayed, EndTag tag,
+                             int sticker) {
+    if (onlooker.visible() && atLastFrame(mishap)) {
+        change(onlooker, dismayed);
+        return true;
+    }
+    endAfterHold(dismayed, tag, sticker, 1);
+    return false;
+}
+
 }  // namespace pellimo

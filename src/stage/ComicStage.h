@@ -168,6 +168,11 @@ protected:
     /// The usual good ending: the fanfare when the clip reaches its last frame, and the end as
     /// `endAfterHold` has it.
     void clearAfter(const MovieClip& clip, int sticker, int sightings = StageDefaults::endHold);
+    /// The usual end of a mishap: once `mishap` is on its last frame, the onlooker who watched it gives way
+    /// to `dismayed`, and the play ends on the step that finds `dismayed` on its last frame. True on the step
+    /// in which the onlooker turns, for whatever else changes with that look.
+    bool dismayAfter(const MovieClip& mishap, MovieClip& onlooker, MovieClip& dismayed, EndTag tag,
+                     int sticker);
 
 private:
     struct Drop {

@@ -49,6 +49,10 @@ public:
         }
     }
     void ending() {
+        if (dismays) {
+            if (dismayAfter(loops, onlooker, rests, EndTag::BAD, 1)) turnedOnFrame = loops.currentFrame();
+            return;
+        }
         if (waitForResting) passes(rests, "turn");
         if (waitForLooping) finished(loops);
         if (!waitForResting && !waitForLooping) endAfterHold(rests, EndTag::BAD, 1, hold);
@@ -65,6 +69,7 @@ public:
     MovieClip& target = clip("_target");
     MovieClip& rests = actor("_rests", Hidden);
     MovieClip& loops = actor("_loops", Playing);
+    MovieClip& onlooker = clip("_actor");
     bool open = false;
     bool refusing = false;
     bool givesItems = false;
@@ -72,6 +77,8 @@ public:
     bool greysStart = false;
     bool waitForResting = false;
     bool waitForLooping = false;
+    bool dismays = false;
+    int turnedOnFrame = 0;
     int hold = StageDefaults::endHold;
     int dropsUsed = 0;
     int dropsUsedBelow = 0;
@@ -232,6 +239,24 @@ TEST_F(ComicStageTest, AnEndingHoldsItsLastFrameForAsManyStepsAsItIsTold) {
     }
     EXPECT_EQ(frames[1] - frames[0], 1);
     EXPECT_EQ(frames[2] - frames[0], 4);
+}
+
+TEST_F(ComicStageTest, AMishapEndsInTheOnlookersDismayOnceItHasPlayedOutAndTheDismayHas) {
+    ComicProbe& probe = playOn("KONDATE");
+    probe.dismays = true;
+    press(probe, "startBtn");
+    ASSERT_TRUE(host->runUntil([&] { return probe.turnedOnFrame > 0; }, 12));
+    EXPECT_EQ(probe.turnedOnFrame, probe.loops.totalFrames());
+    EXPECT_FALSE(probe.onlooker.visible());
+    EXPECT_TRUE(probe.rests.visible());
+
+    int steps = 0;
+    while (game->endTag() == EndTag::None && steps < 20) {
+        host->runFrames();
+        ++steps;
+    }
+    EXPECT_EQ(game->endTag(), EndTag::BAD);
+    EXPECT_EQ(steps, probe.rests.totalFrames() - 1);
 }
 
 TEST_F(ComicStageTest, AWaitThatCanNeverEndNamesTheClipTheLabelAndTheStep) {
