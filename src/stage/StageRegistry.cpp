@@ -11,6 +11,7 @@
 #include "stage/STAGE_NAKI.h"
 #include "stage/STAGE_NIMOTSU.h"
 #include "stage/STAGE_ONESYO.h"
+#include "stage/STAGE_SANTA.h"
 #include "stage/STAGE_SENTO.h"
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
@@ -54,6 +55,7 @@ constexpr Entry kStages[] = {
     {"ONESYO", make<STAGE_ONESYO>},            // 15
     {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
+    {"SANTA", make<STAGE_SANTA>},              // 25
 };
 
 }  // namespace
