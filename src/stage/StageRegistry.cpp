@@ -16,6 +16,7 @@
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_TV.h"
+#include "stage/STAGE_YUKIDARUMA.h"
 #include "stage/STAGE_ZIGOKU.h"
 #include "stage/STAGE_ZITENSYA.h"
 #include "stage/STAGE_ZOMBIE.h"
@@ -55,6 +56,7 @@ constexpr Entry kStages[] = {
     {"ONESYO", make<STAGE_ONESYO>},            // 15
     {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
+    {"YUKIDARUMA", make<STAGE_YUKIDARUMA>},    // 23
     {"SANTA", make<STAGE_SANTA>},              // 25
 };
 
