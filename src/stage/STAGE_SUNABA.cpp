@@ -164,13 +164,15 @@ void STAGE_SUNABA::pileMelts() {
         soundContorol("SE_MIZUKAKE");
         show(mizuBadMC);
     }
-    dismayAfter(mizuBadMC, maActionSudeMC, maBadSudeMC, kPileMelted);
+    if (dismayAfter(mizuBadMC, maActionSudeMC, maBadSudeMC, EndTag::BAD2, kPileMelted))
+        soundContorol("SE_GAAN");
 }
 
 void STAGE_SUNABA::pileIsSquashed() {
     listenTo(sunayamaFirstMC);
     if (sisterLooksUp()) playAll(sunayamaFirstMC);
-    dismayAfter(sunayamaFirstMC, maActionSudeMC, maBadSudeMC, kPileSquashed);
+    if (dismayAfter(sunayamaFirstMC, maActionSudeMC, maBadSudeMC, EndTag::BAD2, kPileSquashed))
+        soundContorol("SE_GAAN");
 }
 
 void STAGE_SUNABA::heapBlowsAway() {
@@ -180,7 +182,8 @@ void STAGE_SUNABA::heapBlowsAway() {
         change(sunayamaSecondMC, sunayamaSecondBadMC);
         soundContorol("SE_KAZE");
     } else {
-        dismayAfter(sunayamaSecondBadMC, maSecondMC, maBadShovelMC, kHeapBlownAway);
+        if (dismayAfter(sunayamaSecondBadMC, maSecondMC, maBadShovelMC, EndTag::BAD2, kHeapBlownAway))
+            soundContorol("SE_GAAN");
     }
 }
 
@@ -203,16 +206,6 @@ bool STAGE_SUNABA::sisterLooksUp() {
     if (!mafirstMC.visible()) return false;
     change(mafirstMC, maActionSudeMC);
     return true;
-}
-
-void STAGE_SUNABA::dismayAfter(const MovieClip& mishap, MovieClip& watching, MovieClip& dismayed,
-                               Sticker sticker) {
-    if (watching.visible() && mishap.onLastFrame()) {
-        soundContorol("SE_GAAN");
-        change(watching, dismayed);
-    } else if (dismayed.onLastFrame()) {
-        end(EndTag::BAD2, sticker);
-    }
 }
 
 }  // namespace pellimo

@@ -60,8 +60,6 @@ private:
     void boySlidesIntoPuddle();
     /// Has the sister look up from her play; true on the step in which she does.
     bool sisterLooksUp();
-    /// Once `mishap` has played out, the watching sister gives way to the dismayed one, who ends the play.
-    void dismayAfter(const MovieClip& mishap, MovieClip& watching, MovieClip& dismayed, Sticker sticker);
 
     MovieClip& hiFirstMC = actor("_hiFirstMC", Still, Input::On);
     MovieClip& hiTekutekuMC = actor("_hiTekutekuMC", Hidden);
