@@ -6,6 +6,7 @@
 #include "stage/STAGE_GOLF.h"
 #include "stage/STAGE_KABUTOMUSHI.h"
 #include "stage/STAGE_KARASU.h"
+#include "stage/STAGE_KEBYOU.h"
 #include "stage/STAGE_KESYOU.h"
 #include "stage/STAGE_KONDATE.h"
 #include "stage/STAGE_NAKI.h"
@@ -56,6 +57,7 @@ constexpr Entry kStages[] = {
     {"ONESYO", make<STAGE_ONESYO>},            // 15
     {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
+    {"KEBYOU", make<STAGE_KEBYOU>},            // 21
     {"YUKIDARUMA", make<STAGE_YUKIDARUMA>},    // 23
     {"SANTA", make<STAGE_SANTA>},              // 25
 };
