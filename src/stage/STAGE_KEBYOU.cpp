@@ -306,16 +306,15 @@ void STAGE_KEBYOU::windowCold() {
         show(motherTojo1MC);
     } else if (motherReads(netsu, true) || motherSeesFever()) {
     } else if (schoolHukidashiMotherMC.currentFrame() == 1 && atLastFrame(motherAraraMC)) {
-        soundContorol("SE_LION_KIZUKU");
-        playAll(schoolHukidashiMotherMC);
-    } else if (finished(hukidashiMC)) {
         // The reading has been seen; it gives way to the school balloon, as in the clear.
+        soundContorol("SE_LION_KIZUKU");
         hide(hukidashiMC);
+        playAll(schoolHukidashiMotherMC);
     } else if (whiteOutMC.currentFrame() == 1 && atLastFrame(schoolHukidashiMotherMC)) {
         whiteOut(whiteOutMC);
     } else if (passes(whiteOutMC, kWhiteLabel)) {
         reveal(motherAraraMC);
-        hide(schoolHukidashiMotherMC, hiBadWindowAction3MC, hukidashiMC);
+        hide(schoolHukidashiMotherMC, hiBadWindowAction3MC);
         shutWindow();
         show(hiBadWindowMC);
     } else if (passes(whiteOutMC, kWhiteEndLabel)) {
