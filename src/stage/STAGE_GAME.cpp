@@ -114,11 +114,7 @@ void STAGE_GAME::readyStartButton() {
     if (dispStartBtnFlg && !getStartBtnVisible()) startBtnVisible(true);
     if (!dispStartBtnFlg) startBtnVisible(false);
     if (holdsController() && pluggedIn()) dispStartBtnFlg = true;
-    if (inGameIdx == IN_BLANK || hiFirstMC.visible() || !pluggedIn()) {
-        startBtnEnabled(false);
-    } else if (holdsController()) {
-        startBtnEnabled(true);
-    }
+    greyStartWhileBusy();
 }
 
 bool STAGE_GAME::canPlay() const {
@@ -128,12 +124,12 @@ bool STAGE_GAME::canPlay() const {
 void STAGE_GAME::onCode() {
     if (!pluggedIn()) {
         gameCodeMC.gotoAndStop(kPluggedIn);
-        kidou.setVisible(true);
+        show(kidou);
         soundContorol("SE_CODE");
         soundContorol("SE_FOON");
     } else {
         gameCodeMC.gotoAndStop(kUnplugged);
-        kidou.setVisible(false);
+        hide(kidou);
         soundContorol("SE_CODE");
     }
 }

@@ -13,8 +13,9 @@ public:
     explicit STAGE_GAME(Main& main);
 
     void _start() override;
-    /// Only while the console holds a disc, is plugged in and the boy holds his controller: what the start
-    /// button shows, also in the frame in which a tap has just changed it.
+    /// Only while the console holds a disc, is plugged in and the boy holds his controller. The button is
+    /// greyed otherwise, but a press can still come in the frame of the tap that takes the disc out or pulls
+    /// the plug.
     bool takesStart() const override { return animStat == STEP_TAIKI && canPlay(); }
 
 private:
@@ -56,7 +57,8 @@ private:
     void insertDisc(const Disc& disc);
 
     void introPlays();
-    /// Shows, greys and brings back the start button, as the console and the boy are ready.
+    /// Shows the start button once the boy holds his controller with the console plugged in, and greys it
+    /// while a press would be refused.
     void readyStartButton();
     void zombieGame();
     void cookingGame();

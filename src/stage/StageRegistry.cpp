@@ -3,6 +3,7 @@
 #include "stage/STAGE_BIRTHDAY.h"
 #include "stage/STAGE_CHUSEN.h"
 #include "stage/STAGE_DARUMASAN.h"
+#include "stage/STAGE_GAME.h"
 #include "stage/STAGE_GOLF.h"
 #include "stage/STAGE_KABUTOMUSHI.h"
 #include "stage/STAGE_KARASU.h"
@@ -54,6 +55,7 @@ constexpr Entry kStages[] = {
     {"GOLF", make<STAGE_GOLF>},                // 13
     {"ZIGOKU", make<STAGE_ZIGOKU>},            // 17
     {"NIMOTSU", make<STAGE_NIMOTSU>},          // 18
+    {"GAME", make<STAGE_GAME>},                // 19
     {"ONESYO", make<STAGE_ONESYO>},            // 15
     {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "game/GameScene.h"
+#include "playtest/RouteRunner.h"
+#include "stage/ComicStage.h"
+
+namespace pellimo {
+namespace {
+
+Route routeOf(const std::string& text) {
+    std::istringstream lines(text);
+    return readRoutes(lines, "game").front();
+}
+
+// The start button is greyed and deaf while the console is empty or unplugged, but a press can still come in
+// the very frame of the tap that empties or unplugs it. It must be refused before anything else, with the
+// bar, the arrows and the button left as they are, so that the play goes on to an ending. Each "until step 1"
+// below marks a moment at which such a press comes.
+TEST(StageGame, AStartThatFindsTheConsoleEmptyOrUnpluggedIsRefusedAndThePlayGoesOn) {
+    Player player;
+    RouteRunner runner(player);
+    int pressesRefused = 0;
+    auto pressStart = runner.lineBegun.connect([&](const Route::Line& line) {
+        if (line.verb != "until" || line.arguments.front() != "step") return;
+        STAGE_BASE& stage = *player.scene<GameScene>()->stage();
+        EXPECT_FALSE(stage.goToStartGame()) << "line " << line.number;
+        EXPECT_EQ(stage.step(), STAGE_BASE::STEP_TAIKI);
+        EXPECT_EQ(stage.footerCheckFlg, FooterRequest::None);
+        EXPECT_EQ(stage.moveBtnCheckFlg, MoveButtonRequest::None);
+        EXPECT_TRUE(stage.clip("startBtn").visible());
+        ++pressesRefused;
+    });
+
+    runner.run(routeOf(R"(
+stage GAME retry
+tap _tobiraHitAreaMC
+tap _tobiraHitAreaMC
+drop 2 _hiHitAreaMC
+tap _codeHitAreaMC
+until startBtn visible
+tap _gameHitAreaMC
+tap _gameDiscHitAreaMC
+until step 1
+drop 3 _gameHitAreaMC
+tap _codeHitAreaMC
+until step 1
+tap _codeHitAreaMC
+start
+expect BAD 1
+)"));
+    EXPECT_EQ(pressesRefused, 2);
+}
+
+}  // namespace
+}  // namespace pellimo
