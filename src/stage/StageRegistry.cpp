@@ -15,6 +15,7 @@
 #include "stage/STAGE_ONESYO.h"
 #include "stage/STAGE_SANTA.h"
 #include "stage/STAGE_SENTO.h"
+#include "stage/STAGE_SUBERI.h"
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_TV.h"
@@ -62,6 +63,7 @@ constexpr Entry kStages[] = {
     {"KEBYOU", make<STAGE_KEBYOU>},            // 21
     {"YUKIDARUMA", make<STAGE_YUKIDARUMA>},    // 23
     {"SANTA", make<STAGE_SANTA>},              // 25
+    {"SUBERI", make<STAGE_SUBERI>},            // 28
 };
 
 }  // namespace
