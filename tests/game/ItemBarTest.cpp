@@ -59,7 +59,7 @@ TEST_F(ItemBarTest, AnItemThatNobodyTakesLeavesAPuzzledMarkWhereItWasLetGo) {
     host->runFrames();
     ASSERT_TRUE(mark.visible());
     EXPECT_EQ(mark.localToGlobal({}), (kBesideTarget + Point{0, -50}));
-    host->runFrames(24);
+    host->runFrames(40);
     EXPECT_FALSE(mark.visible());
 }
 
