@@ -18,6 +18,7 @@
 #include "stage/STAGE_SUBERI.h"
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
+#include "stage/STAGE_TOIRE.h"
 #include "stage/STAGE_TV.h"
 #include "stage/STAGE_YUKIDARUMA.h"
 #include "stage/STAGE_ZIGOKU.h"
@@ -62,6 +63,7 @@ constexpr Entry kStages[] = {
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
     {"KEBYOU", make<STAGE_KEBYOU>},            // 21
     {"YUKIDARUMA", make<STAGE_YUKIDARUMA>},    // 23
+    {"TOIRE", make<STAGE_TOIRE>},              // 24
     {"SANTA", make<STAGE_SANTA>},              // 25
     {"SUBERI", make<STAGE_SUBERI>},            // 28
 };

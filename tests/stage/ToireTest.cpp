@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "frame/Main.h"
+#include "game/GameScene.h"
+#include "host/common/DiskFiles.h"
+#include "playtest/RouteRunner.h"
+#include "stage/ComicStage.h"
+
+namespace pellimo {
+namespace {
+
+// The view slides on frame labels: twice in the intro, from the toilet back to the boy's room, and once on
+// each walk on to the next tile. The stage's routes press a button as such a slide is asked for, and open the
+// menu or the camera on its label. Neither may lose the slide or make it twice, and the go-forward button,
+// which stands on the boy's tile, would then be out of sight: so whenever the boy waits for the player, the
+// view shows his tile. None of the routes moves the view itself.
+TEST(StageToire, WheneverTheBoyWaitsTheViewShowsHisTile) {
+    std::ifstream file(programFolder() / "routes" / "toire.route");
+    const std::vector<Route> routes = readRoutes(file, "toire");
+    ASSERT_FALSE(routes.empty());
+    for (const Route& route : routes) {
+        SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
+        Player player;
+        int waits = 0;
+        std::string wrong;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            const STAGE_BASE* stage = game ? game->stage() : nullptr;
+            if (!stage || !game->isIdle() || stage->step() != STAGE_BASE::STEP_TAIKI) return;
+            ++waits;
+            const double boysTile = (1 - stage->shinkoStep) * double(Main::stageWidth);
+            if (wrong.empty() && stage->x() != boysTile)
+                wrong = "the view is at " + std::to_string(stage->x()) + " while the boy is on tile " +
+                        std::to_string(stage->shinkoStep);
+        });
+        RouteRunner(player).run(route);
+        EXPECT_GT(waits, 0);
+        EXPECT_EQ(wrong, "");
+    }
+}
+
+}  // namespace
+}  // namespace pellimo
