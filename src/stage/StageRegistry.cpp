@@ -3,6 +3,7 @@
 #include "stage/STAGE_BIRTHDAY.h"
 #include "stage/STAGE_CHUSEN.h"
 #include "stage/STAGE_DARUMASAN.h"
+#include "stage/STAGE_DRINK.h"
 #include "stage/STAGE_GAME.h"
 #include "stage/STAGE_GOLF.h"
 #include "stage/STAGE_KABUTOMUSHI.h"
@@ -62,6 +63,7 @@ constexpr Entry kStages[] = {
     {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
     {"KEBYOU", make<STAGE_KEBYOU>},            // 21
+    {"DRINK", make<STAGE_DRINK>},              // 22
     {"YUKIDARUMA", make<STAGE_YUKIDARUMA>},    // 23
     {"TOIRE", make<STAGE_TOIRE>},              // 24
     {"SANTA", make<STAGE_SANTA>},              // 25
