@@ -19,6 +19,10 @@ using GObjectPtr = std::unique_ptr<T, DestroyWith<g_object_unref>>;
 constexpr double kBoldLine = 0.045;
 constexpr double kShrinkStep = 0.95;
 constexpr double kSmallestShrink = 0.3;
+/// A phrase of up to this many letters is a word or two, which a break would cut in half ("ただい/ま"): it is
+/// set smaller rather than broken. A longer one is a sentence written without spaces, which may break
+/// anywhere.
+constexpr long kShortPhrase = 8;
 
 /// Without hinting, so that measures do not depend on the scale of painting.
 PangoContext* textContext() {
@@ -99,6 +103,11 @@ public:
 
     double gap() const { return size() * (text_.style.leading - 1); }
 
+    bool fits() const {
+        constexpr double kRounding = 0.5;
+        return height() <= text_.box.height + kRounding && width() <= text_.box.width + kRounding;
+    }
+
     void paint(cairo_t* cairo) const {
         const TextStyle& style = text_.style;
         const double spare = text_.box.height - height();
@@ -122,13 +131,13 @@ private:
     }
 
     /// Japanese may break between any two letters, but where it is written with spaces, as for children, a
-    /// break inside a phrase is hard to read. Only a phrase too long for a line is still broken.
+    /// break inside a phrase is hard to read. Only a long phrase too wide for a line is still broken; a short
+    /// one that is too wide makes the whole text smaller (`fits`).
     void keepPhrasesWhole(const std::string& letters, PangoAttrList* attributes) const {
-        if (letters.find(' ') == std::string::npos) return;
         for (std::size_t start = 0, end = 0; start < letters.size(); start = end) {
             end = endOfPhrase(letters, start);
             const auto length = g_utf8_strlen(letters.data() + start, gssize(end - start));
-            if (double(length) * size() > text_.box.width) continue;
+            if (length > kShortPhrase && double(length) * size() > text_.box.width) continue;
             PangoAttribute* whole = pango_attr_allow_breaks_new(false);
             whole->start_index = unsigned(start);
             whole->end_index = unsigned(end);
@@ -193,11 +202,9 @@ double measureTextWidth(const TextGraphic& text) {
 }
 
 void paintText(cairo_t* cairo, const TextGraphic& text) {
-    constexpr double kRounding = 0.5;
     for (double shrink = 1;; shrink *= kShrinkStep) {
         const Paragraph paragraph(text, shrink);
-        if (paragraph.height() <= text.box.height + kRounding || shrink < kSmallestShrink)
-            return paragraph.paint(cairo);
+        if (paragraph.fits() || shrink < kSmallestShrink) return paragraph.paint(cairo);
     }
 }
 

@@ -134,9 +134,28 @@ TEST_F(RendererTest, JapaneseWithSpacesBreaksBetweenPhrasesUnlessOneIsTooLong) {
     TextField field({.size = 20, .leading = 1}, {0, 0, 110, 100});
     field.setText("あいう えおか きくけ");
     EXPECT_NEAR(art.library.textHeight(field.layout()), 60, 1) << "two lines, if broken anywhere";
-    field.setText("あ いうえおかきく");
-    EXPECT_NEAR(art.library.textHeight(field.layout()), 40, 1);
+    field.setText("あ いうえおかきくけこ");
+    EXPECT_NEAR(art.library.textHeight(field.layout()), 40, 1) << "a long phrase breaks where it must";
     EXPECT_LE(measureTextWidth(field.layout()), 110);
+}
+
+TEST_F(RendererTest, AShortWordTooWideForItsBoxIsSetSmallerRatherThanBroken) {
+    TextField field({.size = 20, .leading = 1}, {0, 0, 90, 60});
+    const auto lowestInk = [&] {
+        const Image pixels = Renderer::rasterise(*BitmapData::draw({90, 60}, kWhite, field));
+        int lowest = -1;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                if (pixels.pixel(x, y) != 0xffffffff) lowest = y;
+            }
+        }
+        return lowest;
+    };
+    for (const char* word : {"ただいま！", "つめたーい！"}) {
+        field.setText(word);
+        EXPECT_LT(lowestInk(), 22) << word << " on one line";
+        EXPECT_GT(lowestInk(), 10) << word << " still readable";
+    }
 }
 
 }  // namespace
