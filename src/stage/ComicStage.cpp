@@ -154,6 +154,10 @@ void ComicStage::fadeInMusic(std::string_view track, int milliseconds) {
     main.soundMaster->playFadeBGM(track, milliseconds);
 }
 
+void ComicStage::fadeOutMusic(int milliseconds) {
+    main.soundMaster->stopFadeBGM(milliseconds);
+}
+
 std::shared_ptr<const BitmapData> ComicStage::capture(const Rect& area) const {
     return BitmapData::draw({area.width, area.height}, kWhite, *this, Matrix::translation(-area.x, -area.y));
 }

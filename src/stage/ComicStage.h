@@ -123,6 +123,8 @@ protected:
     void stopSound(std::string_view effect);
     /// Switches to a music track that fades in.
     void fadeInMusic(std::string_view track, int milliseconds = StageDefaults::musicFade);
+    /// The music fades out, for a stage whose music stops before its end.
+    void fadeOutMusic(int milliseconds = StageDefaults::musicFade);
     /// A white-out begins: the cover plays from its start and shows itself. The scene behind it may change
     /// from its label `kWhiteLabel`, and shows again from `kWhiteEndLabel`.
     void whiteOut(MovieClip& cover) { replay(cover); }

@@ -327,8 +327,4 @@ void STAGE_ZOMBIE::zombieFallsInLove() {
     }
 }
 
-void STAGE_ZOMBIE::fadeOutMusic() {
-    main.soundMaster->stopFadeBGM(StageDefaults::musicFade);
-}
-
 }  // namespace pellimo

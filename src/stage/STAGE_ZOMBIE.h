@@ -58,8 +58,6 @@ private:
     void zombieFallsInLove();
 
     static void showCloset(MovieClip& holder, bool open);
-    /// Fades the music out. Wanted by any stage whose music stops before its end.
-    void fadeOutMusic();
 
     // The intro.
     MovieClip& hiRun1MC = actor("_hiRun1MC", Still);

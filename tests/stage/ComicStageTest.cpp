@@ -63,6 +63,7 @@ public:
 
     using ComicStage::capture;
     using ComicStage::fadeInMusic;
+    using ComicStage::fadeOutMusic;
     using ComicStage::getNoPopItem;
     using ComicStage::showCentred;
 
@@ -304,14 +305,24 @@ TEST_F(ComicStageTest, ACaptureIsTheStageRectangleOverWhiteAndIsShownCentred) {
     EXPECT_EQ(holder.localBounds(), (Rect{-50, -25, 100, 50}));
 }
 
-TEST_F(ComicStageTest, TheStagesMusicFadesIn) {
+TEST_F(ComicStageTest, TheStagesMusicFadesInAndOut) {
     ComicProbe& probe = playOn("ZOO");
     probe.fadeInMusic("BGM_KOWAI");
     host->runFrames();
     const double start = host->speaker().played().back().volume;
     host->runFrames(48);
-    EXPECT_EQ(host->speaker().played().back().name, "BGM_KOWAI");
-    EXPECT_LT(start, host->speaker().played().back().volume / 2);
+    const std::size_t music = host->speaker().played().size() - 1;
+    const auto track = [&] { return host->speaker().played()[music]; };
+    EXPECT_EQ(track().name, "BGM_KOWAI");
+    const double full = track().volume;
+    EXPECT_LT(start, full / 2);
+
+    probe.fadeOutMusic();
+    host->runFrames(6);
+    EXPECT_EQ(track().state, PlayedSound::State::Playing);
+    EXPECT_LT(track().volume, full);
+    host->runFrames(48);
+    EXPECT_NE(track().state, PlayedSound::State::Playing);
 }
 
 }  // namespace
