@@ -51,9 +51,12 @@ bool ComicStage::hitCheck(const ItemMC& item) {
         return each.itemNo == item.itemNo() && each.target.hitTestPoint(item.position()) &&
                (!each.allowed || each.allowed());
     });
-    if (drop == drops_.end() || !drop->reaction) return false;
-    react(drop->reaction);
-    return true;
+    if (drop == drops_.end()) {
+        missed(item);
+        return false;
+    }
+    if (drop->reaction) react(drop->reaction);
+    return drop->takesItem;
 }
 
 void ComicStage::react(const std::function<void()>& reaction) {
@@ -190,11 +193,12 @@ void ComicStage::onTap(MovieClip& target, std::function<void()> reaction) {
 
 void ComicStage::onDrop(int itemNo, MovieClip& target, std::function<void()> reaction,
                         std::function<bool()> allowed) {
-    drops_.push_back({itemNo, target, std::move(reaction), std::move(allowed)});
+    drops_.push_back({itemNo, target, std::move(reaction), std::move(allowed), true});
 }
 
-void ComicStage::refuseDrop(int itemNo, MovieClip& target, std::function<bool()> when) {
-    drops_.push_back({itemNo, target, nullptr, std::move(when)});
+void ComicStage::refuseDrop(int itemNo, MovieClip& target, std::function<bool()> when,
+                            std::function<void()> answer) {
+    drops_.push_back({itemNo, target, std::move(answer), std::move(when), false});
 }
 
 bool ComicStage::skipsIntro() {

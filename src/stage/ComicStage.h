@@ -96,7 +96,11 @@ protected:
                 std::function<bool()> allowed = {});
     /// While `when` holds, the item dropped on the target is refused there, and no target registered after
     /// this is tried.
-    void refuseDrop(int itemNo, MovieClip& target, std::function<bool()> when);
+    /// With an answer, the stage reacts to the offer, and the item still goes back to the bar.
+    void refuseDrop(int itemNo, MovieClip& target, std::function<bool()> when,
+                    std::function<void()> answer = {});
+    /// An item was let go in the idle step where no target takes or refuses it; it goes back to the bar.
+    virtual void missed(const ItemMC& /*item*/) {}
     /// In a retry, marks the intro as done and says so; the stage then puts its clips where the intro ends.
     bool skipsIntro();
 
@@ -180,9 +184,10 @@ private:
     struct Drop {
         int itemNo;
         MovieClip& target;
-        /// Empty for a refusal.
+        /// Empty for a refusal without an answer.
         std::function<void()> reaction;
         std::function<bool()> allowed;
+        bool takesItem;
     };
     /// Something that the current step has waited for: a clip to pass a label, or (with no label) to be on
     /// its last frame.

@@ -46,17 +46,9 @@ void STAGE_TV::_start() {
     if (skipsIntro()) haikeiAnimMC.gotoAndStop(haikeiAnimMC.totalFrames());
 }
 
-bool STAGE_TV::hitCheck(const ItemMC& item) {
-    const bool taken = ComicStage::hitCheck(item);
-    if (!taken && animStat == STEP_TAIKI) {
-        tutorialTouch();
-        askForRemote();
-    }
-    return taken;
-}
-
-// Local: a stage's answer to an item that went to the wrong place. Others may want it too.
-void STAGE_TV::askForRemote() {
+// Offered to anything but the boy, the remote comes back, and he holds out his hands for it.
+void STAGE_TV::missed(const ItemMC& /*item*/) {
+    tutorialTouch();
     hiFirstMC.gotoAndPlay(kAsking);
 }
 

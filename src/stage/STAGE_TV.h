@@ -13,7 +13,7 @@ public:
 
     void _start() override;
     bool takesTaps() const override { return animStat == STEP_TAIKI && !guide_.bandComingIn(); }
-    bool hitCheck(const ItemMC& item) override;
+    void missed(const ItemMC& item) override;
     void tutorialTouch() override { guide_.touch(); }
     void resultDisp() override;
 
@@ -46,7 +46,6 @@ private:
     void onRemocon();
     void giveRemoteToBoy();
     /// The remote was offered to something else.
-    void askForRemote();
 
     void endIntro();
     void awaitTutorialCard();

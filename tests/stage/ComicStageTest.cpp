@@ -20,7 +20,8 @@ public:
         onTap(target, [this] { onTapped(); });
         onDrop(
             kItem, target, [this] { ++dropsUsed; }, [this] { return open; });
-        refuseDrop(kItem, target, [this] { return refusing; });
+        refuseDrop(
+            kItem, target, [this] { return refusing; }, [this] { ++refusalsAnswered; });
         onDrop(kItem, target, [this] { ++dropsUsedBelow; });
         onDrop(kSequenceItem, target, [this] { changeAnimStat(kBusy); });
     }
@@ -33,6 +34,7 @@ public:
         return ComicStage::takesStart() || (startsWhileBusy && animStat == kBusy);
     }
     void callBackItemGet(int no) override { confirmedItems.push_back(no); }
+    void missed(const ItemMC& /*item*/) override { ++misses; }
     bool startPressed() override {
         ++starts;
         beginEnding(kEnding);
@@ -83,6 +85,8 @@ public:
     int hold = StageDefaults::endHold;
     int dropsUsed = 0;
     int dropsUsedBelow = 0;
+    int refusalsAnswered = 0;
+    int misses = 0;
     int starts = 0;
     std::vector<int> confirmedItems;
 };
@@ -106,8 +110,8 @@ protected:
         waitUntilIdle();
         return static_cast<ComicProbe&>(*game->stage());
     }
-    void dropOnTarget(int itemNo) {
-        host->drag(game->slotOf(itemNo)->localToGlobal({}), kOnTarget);
+    void dropOnTarget(int itemNo, Point where = kOnTarget) {
+        host->drag(game->slotOf(itemNo)->localToGlobal({}), where);
         host->runFrames();
     }
     std::string arrows() const {
@@ -188,25 +192,31 @@ TEST_F(ComicStageTest, ARefusingTargetEndsTheSearchButOneThatIsClosedLetsTheNext
     probe.itemRequests.push_back({ComicProbe::kItem, false});
     ASSERT_TRUE(host->runUntil([&] { return game->isBarUp(); }, 24));
 
+    constexpr Point kBesideTarget{320, 700};
     const struct {
         bool open, refusing;
-        int used, usedBelow;
+        Point where;
+        int used, usedBelow, answered, missed;
         bool kept;
     } cases[] = {
-        {true, true, 1, 0, false},
-        {false, true, 0, 0, true},
-        {false, false, 0, 1, false},
+        {true, true, kOnTarget, 1, 0, 0, 0, false},
+        {false, true, kOnTarget, 0, 0, 1, 0, true},
+        {false, false, kOnTarget, 0, 1, 0, 0, false},
+        {true, false, kBesideTarget, 0, 0, 0, 1, true},
     };
-    for (const auto& [open, refusing, used, usedBelow, kept] : cases) {
+    for (const auto& [open, refusing, where, used, usedBelow, answered, missed, kept] : cases) {
+        SCOPED_TRACE(testing::Message() << open << refusing << where.y);
         probe.open = open;
         probe.refusing = refusing;
-        probe.dropsUsed = probe.dropsUsedBelow = 0;
+        probe.dropsUsed = probe.dropsUsedBelow = probe.refusalsAnswered = probe.misses = 0;
         if (!game->slotOf(ComicProbe::kItem)) probe.itemRequests.push_back({ComicProbe::kItem, false});
         ASSERT_TRUE(host->runUntil([&] { return game->isBarUp() && game->slotOf(ComicProbe::kItem); }, 24));
-        dropOnTarget(ComicProbe::kItem);
-        EXPECT_EQ(probe.dropsUsed, used) << open << refusing;
-        EXPECT_EQ(probe.dropsUsedBelow, usedBelow) << open << refusing;
-        EXPECT_EQ(game->slotOf(ComicProbe::kItem) != nullptr, kept) << open << refusing;
+        dropOnTarget(ComicProbe::kItem, where);
+        EXPECT_EQ(probe.dropsUsed, used);
+        EXPECT_EQ(probe.dropsUsedBelow, usedBelow);
+        EXPECT_EQ(probe.refusalsAnswered, answered);
+        EXPECT_EQ(probe.misses, missed);
+        EXPECT_EQ(game->slotOf(ComicProbe::kItem) != nullptr, kept);
     }
 }
 
