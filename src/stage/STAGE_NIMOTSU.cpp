@@ -62,6 +62,9 @@ void STAGE_NIMOTSU::_start() {
     onTap(gchanHitAreaMC, [this] { choose(kGrandpa_); });
     onTap(untenHitAreaMC, [this] { choose(kLimousine_); });
     onTap(daisha2HitAreaMC, [this] { onDaisha2(); });
+    // Offered the tea, the boy turns it down, and it goes back to the bar.
+    refuseDrop(
+        ITEM_NO_OCHA, hiHitAreaMC, [] { return true; }, [this] { turnTeaDown(); });
     // Where the machine's zone and the phone's meet, the coin goes into the machine. The phone takes it only
     // with the view on it: a coin let go there as the view slides away would leave the choice out of sight.
     onDrop(ITEM_NO_100, zihankiHitAreaMC, [this] { buyTea(); });
@@ -85,17 +88,6 @@ void STAGE_NIMOTSU::_start() {
 
 bool STAGE_NIMOTSU::takesTaps() const {
     return animStat == STEP_TAIKI || (animStat == STEP_CALL_STANDBY && standsOn(hukidashiMC, kSelect));
-}
-
-bool STAGE_NIMOTSU::hitCheck(const ItemMC& item) {
-    // The tea offered to the boy is the one drop that is answered and still goes back. A drop target of
-    // that kind would become a verb of ComicStage once a second stage wants one.
-    if (animStat == STEP_TAIKI && item.itemNo() == ITEM_NO_OCHA &&
-        hiHitAreaMC.hitTestPoint(item.position())) {
-        turnTeaDown();
-        return false;
-    }
-    return ComicStage::hitCheck(item);
 }
 
 void STAGE_NIMOTSU::playStep() {

@@ -17,7 +17,6 @@ public:
     bool takesTaps() const override;
     /// Only in the idle step, and only with the view on the boy's tile, where the button stands.
     bool takesStart() const override { return animStat == STEP_TAIKI && tileNowNo == kBoyTile; }
-    bool hitCheck(const ItemMC& item) override;
 
 private:
     enum Step {
