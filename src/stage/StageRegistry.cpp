@@ -8,6 +8,7 @@
 #include "stage/STAGE_GOLF.h"
 #include "stage/STAGE_KABUTOMUSHI.h"
 #include "stage/STAGE_KARASU.h"
+#include "stage/STAGE_KAZOKU.h"
 #include "stage/STAGE_KEBYOU.h"
 #include "stage/STAGE_KESYOU.h"
 #include "stage/STAGE_KONDATE.h"
@@ -68,6 +69,7 @@ constexpr Entry kStages[] = {
     {"TOIRE", make<STAGE_TOIRE>},              // 24
     {"SANTA", make<STAGE_SANTA>},              // 25
     {"SUBERI", make<STAGE_SUBERI>},            // 28
+    {"KAZOKU", make<STAGE_KAZOKU>},            // 30
 };
 
 }  // namespace

@@ -96,8 +96,8 @@ TEST_F(SelectTest, OnlyAStageThatHasBeenBuiltAsksToBeStarted) {
     open();
     EXPECT_TRUE(frame(1).clip("_titleMC._playMC").visible());
     EXPECT_FALSE(frame(1).clip("_titleMC._notYetMC").visible());
-    EXPECT_FALSE(frame(30).clip("_titleMC._playMC").visible());
-    EXPECT_TRUE(frame(30).clip("_titleMC._notYetMC").visible());
+    EXPECT_FALSE(frame(27).clip("_titleMC._playMC").visible());
+    EXPECT_TRUE(frame(27).clip("_titleMC._notYetMC").visible());
 }
 
 TEST_F(SelectTest, AMoveDoesNotSwallowAPressThatStillWaits) {
