@@ -20,6 +20,7 @@
 #include "stage/STAGE_SUBERI.h"
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
+#include "stage/STAGE_SYUKUDAI.h"
 #include "stage/STAGE_TOIRE.h"
 #include "stage/STAGE_TV.h"
 #include "stage/STAGE_YUKIDARUMA.h"
@@ -68,6 +69,7 @@ constexpr Entry kStages[] = {
     {"YUKIDARUMA", make<STAGE_YUKIDARUMA>},    // 23
     {"TOIRE", make<STAGE_TOIRE>},              // 24
     {"SANTA", make<STAGE_SANTA>},              // 25
+    {"SYUKUDAI", make<STAGE_SYUKUDAI>},        // 26
     {"SUBERI", make<STAGE_SUBERI>},            // 28
     {"KAZOKU", make<STAGE_KAZOKU>},            // 30
 };
