@@ -21,6 +21,7 @@
 #include "stage/STAGE_SUNABA.h"
 #include "stage/STAGE_SUPERMARKET.h"
 #include "stage/STAGE_SYUKUDAI.h"
+#include "stage/STAGE_TANABATA.h"
 #include "stage/STAGE_TOIRE.h"
 #include "stage/STAGE_TV.h"
 #include "stage/STAGE_YUKIDARUMA.h"
@@ -71,6 +72,7 @@ constexpr Entry kStages[] = {
     {"SANTA", make<STAGE_SANTA>},              // 25
     {"SYUKUDAI", make<STAGE_SYUKUDAI>},        // 26
     {"SUBERI", make<STAGE_SUBERI>},            // 28
+    {"TANABATA", make<STAGE_TANABATA>},        // 29
     {"KAZOKU", make<STAGE_KAZOKU>},            // 30
 };
 
