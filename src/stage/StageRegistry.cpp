@@ -1,6 +1,7 @@
 #include "stage/StageRegistry.h"
 
 #include "stage/STAGE_BIRTHDAY.h"
+#include "stage/STAGE_BOUKEN.h"
 #include "stage/STAGE_CHUSEN.h"
 #include "stage/STAGE_DARUMASAN.h"
 #include "stage/STAGE_DRINK.h"
@@ -71,6 +72,7 @@ constexpr Entry kStages[] = {
     {"TOIRE", make<STAGE_TOIRE>},              // 24
     {"SANTA", make<STAGE_SANTA>},              // 25
     {"SYUKUDAI", make<STAGE_SYUKUDAI>},        // 26
+    {"BOUKEN", make<STAGE_BOUKEN>},            // 27
     {"SUBERI", make<STAGE_SUBERI>},            // 28
     {"TANABATA", make<STAGE_TANABATA>},        // 29
     {"KAZOKU", make<STAGE_KAZOKU>},            // 30
