@@ -5,6 +5,7 @@
 #include "screens/ScreenFixture.h"
 #include "screens/SelectScene.h"
 #include "screens/StickerScene.h"
+#include "stage/StageRegistry.h"
 #include "support/FakeNative.h"
 
 namespace pellimo {
@@ -96,8 +97,14 @@ TEST_F(SelectTest, OnlyAStageThatHasBeenBuiltAsksToBeStarted) {
     open();
     EXPECT_TRUE(frame(1).clip("_titleMC._playMC").visible());
     EXPECT_FALSE(frame(1).clip("_titleMC._notYetMC").visible());
-    EXPECT_FALSE(frame(27).clip("_titleMC._playMC").visible());
-    EXPECT_TRUE(frame(27).clip("_titleMC._notYetMC").visible());
+    // Any stage of the table that is still to be built.
+    const std::vector<std::string_view> built = StageRegistry::tags();
+    for (int stageNo = 1; stageNo <= main->_tables->maximumStageNum(); ++stageNo) {
+        if (std::ranges::count(built, main->_tables->getStageTag(stageNo)) > 0) continue;
+        SCOPED_TRACE("stage " + std::to_string(stageNo));
+        EXPECT_FALSE(frame(stageNo).clip("_titleMC._playMC").visible());
+        EXPECT_TRUE(frame(stageNo).clip("_titleMC._notYetMC").visible());
+    }
 }
 
 TEST_F(SelectTest, AMoveDoesNotSwallowAPressThatStillWaits) {
