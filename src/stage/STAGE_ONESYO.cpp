@@ -211,6 +211,9 @@ void STAGE_ONESYO::lastRunnerComes() {
     listenTo(hiDreamBadMC, motherBadMC);
     if (hiDreamBadMC.visible()) fadeBubbles();
     MovieClip& walker = migi_.walker;
+    // Time is up and nobody can stop him now: the last one comes at a dash, twice the pace of the others.
+    if (walker.visible() && walker.isPlaying() && !walker.onLastFrame())
+        walker.gotoAndPlay(walker.currentFrame() + 1);
     if (!walker.visible() && passes(toireCloseMC, "TOIRE_CLOSE")) {
         show(walker);
     } else if (!hiDreamBadMC.visible() && atLastFrame(walker)) {

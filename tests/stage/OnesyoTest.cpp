@@ -64,7 +64,8 @@ TEST(StageOnesyo, TheBubblesAreGoneTenStepsAfterARunnerGetsThere) {
 TEST(StageOnesyo, ABubbleTapLatchedAsARunnerGetsThereIsDropped) {
     Dream dream;
     dream.toTheBubble();
-    MovieClip& runner = dream.runnerAt(54);
+    // Two frames before he gets there: the press, then the release as he arrives.
+    MovieClip& runner = dream.runnerAt(dream.part(kWalkers[0]).totalFrames() - 2);
     const Point bubble = dream.player.pointOn(dream.part("_chouchinHitAreaMC")).value();
 
     dream.player.host().press(bubble);
