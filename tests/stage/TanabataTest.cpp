@@ -34,5 +34,41 @@ TEST(StageTanabata, ThePeachBurstsWhereItIsTappedAndAtItsSize) {
     }
 }
 
+// Someone who looks, and taps later where the heart was, still gets it: the bun's heart can be taken for a
+// second and a half from when it comes up, and the river heart drifts slowly enough under its hit box for a
+// tap a second late, all the way down to the bridge, where the bridge's own heart is on top.
+TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
+    constexpr int kSecond = 24;
+    constexpr int kWindow = kSecond * 3 / 2;
+    {
+        Player player;
+        ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
+        MovieClip& boy = stage.clip("_hiFirstMC");
+        MovieClip& bun = stage.clip("_hiHeadHitAreaMC");
+        player.waitFor("the boy at rest", [&] { return boy.visible(); });
+        player.tap(bun);
+        player.waitFor("the heart out of his bun", [&] { return boy.currentFrame() == 13; });
+        const Point seen = player.pointOn(bun).value();
+        player.runFrames(kWindow - 2);
+        player.tap(seen);
+        player.runFrames(2);
+        EXPECT_FALSE(boy.clip("heart").visible());
+        EXPECT_FALSE(bun.visible());
+    }
+    for (const int frame : {30, 90, 130}) {
+        SCOPED_TRACE(frame);
+        Player player;
+        ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
+        MovieClip& heart = stage.clip("_heartKawaMC");
+        player.waitFor("the river heart", [&] { return heart.currentFrame() == frame; });
+        const Point seen = player.pointOn(heart).value();
+        player.runFrames(kSecond);
+        player.tap(seen);
+        player.runFrames(2);
+        EXPECT_FALSE(heart.visible());
+        EXPECT_GT(heart.currentFrame(), frame);
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
