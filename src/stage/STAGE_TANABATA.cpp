@@ -236,7 +236,9 @@ void STAGE_TANABATA::onHiHead() {
     }
     MovieClip& heart = boy.clip("heart");
     if (!heart.visible() || boy.currentFrame() < kBunHeartFrom || boy.currentFrame() > kBunHeartTo) return;
+    // The bun is empty now, and no longer glints.
     hide(hiFirstMC.clip("heart"), hiHaveHeartDefMC.clip("heart"), hiHeadHitAreaMC);
+    hide(hiFirstMC.clip("_glint"), hiHaveHeartDefMC.clip("_glint"));
     getItem(ITEM_NO_HEART_4);
 }
 
