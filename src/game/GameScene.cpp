@@ -47,10 +47,6 @@ void GameScene::_start() {
     selectStageNo = main.pro->getStageSelectNo();
     stageTag = main._tables->getStageTag(selectStageNo);
     gameMC = createStage_(main, stageTag);
-    if (!gameMC) {
-        main.sceneController->toScene<SelectScene>();
-        return;
-    }
     startLoop();
     startStage();
     createParts();

@@ -11,7 +11,6 @@
 #include "pop/StickerMarks.h"
 #include "save/Pro.h"
 #include "sound/SoundMaster.h"
-#include "stage/StageRegistry.h"
 
 namespace pellimo {
 namespace {
@@ -62,15 +61,6 @@ void WakuMC::changeStage(int newStageNo) {
     stagePhotoBmp.show(getIsTouch() ? pictures.getStageBmp(stageNo) : pictures.getStageGreyBmp(stageNo));
     lockMC_.setVisible(!getIsTouch());
     placeStamp();
-    showInvitation();
-}
-
-// Choosing a stage that has not been built only leads back here, so its frame does not ask for it.
-void WakuMC::showInvitation() {
-    const bool built = std::ranges::count(StageRegistry::tags(), main_._tables->getStageTag(stageNo)) > 0;
-    titleMC.clip("_playMC").setVisible(built);
-    titleMC.clip("_notYetMC").setVisible(!built);
-    newMarkMC.clip("_in").setVisible(built);
 }
 
 void WakuMC::placeStickerMarks() {

@@ -49,7 +49,6 @@ private:
     void setKaihoAnims(int wakuPos);
     void placeStickerMarks();
     void placeStamp();
-    void showInvitation();
     void showSelected(bool selected);
 
     Main& main_;

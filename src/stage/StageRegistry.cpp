@@ -1,5 +1,8 @@
 #include "stage/StageRegistry.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "stage/STAGE_BIRTHDAY.h"
 #include "stage/STAGE_BOUKEN.h"
 #include "stage/STAGE_CHUSEN.h"
@@ -56,15 +59,15 @@ constexpr Entry kStages[] = {
     {"BIRTHDAY", make<STAGE_BIRTHDAY>},        // 8
     {"SUNABA", make<STAGE_SUNABA>},            // 9
     {"ZITENSYA", make<STAGE_ZITENSYA>},        // 10
-    {"ZOMBIE", make<STAGE_ZOMBIE>},            // 14
     {"KESYOU", make<STAGE_KESYOU>},            // 11
     {"DARUMASAN", make<STAGE_DARUMASAN>},      // 12
     {"GOLF", make<STAGE_GOLF>},                // 13
+    {"ZOMBIE", make<STAGE_ZOMBIE>},            // 14
+    {"ONESYO", make<STAGE_ONESYO>},            // 15
+    {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"ZIGOKU", make<STAGE_ZIGOKU>},            // 17
     {"NIMOTSU", make<STAGE_NIMOTSU>},          // 18
     {"GAME", make<STAGE_GAME>},                // 19
-    {"ONESYO", make<STAGE_ONESYO>},            // 15
-    {"KONDATE", make<STAGE_KONDATE>},          // 16
     {"KABUTOMUSHI", make<STAGE_KABUTOMUSHI>},  // 20
     {"KEBYOU", make<STAGE_KEBYOU>},            // 21
     {"DRINK", make<STAGE_DRINK>},              // 22
@@ -84,7 +87,7 @@ std::shared_ptr<ComicStage> create(Main& main, std::string_view tag) {
     for (const Entry& entry : kStages) {
         if (entry.tag == tag) return entry.create(main);
     }
-    return nullptr;
+    throw std::invalid_argument("no stage is called " + std::string(tag));
 }
 
 std::vector<std::string_view> tags() {

@@ -12,7 +12,7 @@ class ComicStage;
 /// Knows the class of each stage by its tag.
 namespace StageRegistry {
 
-/// A new stage, not yet started; null for a tag that has no class.
+/// A new stage, not yet started. Every tag of the stage table has a class; any other throws.
 std::shared_ptr<ComicStage> create(Main& main, std::string_view tag);
 /// The tags that have a class.
 std::vector<std::string_view> tags();

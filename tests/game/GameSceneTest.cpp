@@ -3,7 +3,6 @@
 #include "game/PlayFixture.h"
 #include "pop/MenuPop.h"
 #include "pop/TutorialPop.h"
-#include "screens/SelectScene.h"
 #include "screens/TitleMC.h"
 #include "support/Backdrops.h"
 
@@ -187,16 +186,6 @@ TEST_F(GameSceneTest, TheTutorialShowsItsCardOverARunningStageAndHandsOverToTheT
     EXPECT_EQ(stage->tutorialStat, TutorialStat::FadeInTitle);
     host->runFrames();
     EXPECT_EQ(stage->tutorialStat, TutorialStat::RunTitle);
-}
-
-TEST_F(GameSceneTest, AStageWithoutAClassLeadsBackToTheStageSelect) {
-    play("ZOO");
-    struct Stageless final : GameScene {
-        Stageless(Main& main) : GameScene(main, [](Main&, std::string_view) { return nullptr; }) {}
-    };
-    main->sceneController->registScence<Stageless>();
-    main->sceneController->toScene<Stageless>();
-    EXPECT_TRUE(host->runUntil([&] { return scene<SelectScene>() != nullptr; }));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "screens/ScreenFixture.h"
 #include "screens/SelectScene.h"
 #include "screens/StickerScene.h"
-#include "stage/StageRegistry.h"
 #include "support/FakeNative.h"
 
 namespace pellimo {
@@ -91,20 +90,6 @@ TEST_F(SelectTest, OneTapSelectsAndASecondStarts) {
     host->tap(finger);
     EXPECT_TRUE(leaving());
     EXPECT_EQ(launch().pro->getLastStageNo(), 4);
-}
-
-TEST_F(SelectTest, OnlyAStageThatHasBeenBuiltAsksToBeStarted) {
-    open();
-    EXPECT_TRUE(frame(1).clip("_titleMC._playMC").visible());
-    EXPECT_FALSE(frame(1).clip("_titleMC._notYetMC").visible());
-    // Any stage of the table that is still to be built.
-    const std::vector<std::string_view> built = StageRegistry::tags();
-    for (int stageNo = 1; stageNo <= main->_tables->maximumStageNum(); ++stageNo) {
-        if (std::ranges::count(built, main->_tables->getStageTag(stageNo)) > 0) continue;
-        SCOPED_TRACE("stage " + std::to_string(stageNo));
-        EXPECT_FALSE(frame(stageNo).clip("_titleMC._playMC").visible());
-        EXPECT_TRUE(frame(stageNo).clip("_titleMC._notYetMC").visible());
-    }
 }
 
 TEST_F(SelectTest, AMoveDoesNotSwallowAPressThatStillWaits) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include "frame/Main.h"
+#include "frame/Tables.h"
 #include "game/GameScene.h"
 #include "host/common/DiskFiles.h"
 #include "platform/timeline/ClipDefinition.h"
@@ -222,6 +224,31 @@ TEST_P(AlongEveryRoute, APauseAtAnyMomentOfASequenceRepeatsNothingAndLosesNothin
                 EXPECT_TRUE(heard.contains(name)) << name;
         }
     }
+}
+
+TEST(EveryRoute, EveryStageIsBuiltAndTogetherTheRoutesWinEveryStickerOfTheGame) {
+    Player player;
+    const Tables& tables = *player.main()._tables;
+    int won = 0;
+    for (int stageNo = 1; stageNo <= tables.getStageNum(); ++stageNo) {
+        const std::string& tag = tables.getStageTag(stageNo);
+        EXPECT_EQ(std::ranges::count(StageRegistry::tags(), tag), 1) << tag << " is played by one class";
+        std::set<int> stickers;
+        // The first stage's sticker comes with the tutorial, which routes skip and the journey test plays.
+        if (stageNo == 1) stickers.insert(1);
+        for (const Route& route : routesOf(tag)) {
+            const Route::Line& expect = route.lines.back();
+            ASSERT_EQ(expect.verb, "expect") << route.title();
+            for (std::size_t local = 1; local < expect.arguments.size(); ++local)
+                stickers.insert(std::stoi(expect.arguments[local]));
+        }
+        std::set<int> all;
+        for (int local = 1; local <= tables.getStickerNum(stageNo); ++local) all.insert(local);
+        EXPECT_EQ(stickers, all) << tag;
+        won += int(stickers.size());
+    }
+    EXPECT_EQ(won, tables.getStickerMax());
+    EXPECT_EQ(won, 125);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage, AlongEveryRoute, testing::ValuesIn(StageRegistry::tags()),
