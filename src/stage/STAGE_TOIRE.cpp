@@ -423,6 +423,8 @@ void STAGE_TOIRE::handAtTheDoor() {
 void STAGE_TOIRE::ghostInTheToilet(MovieClip& jumpingOut) {
     listenTo(jumpingOut);
     if (passes(hiLastBadWalkMC, kGhostJumps)) {
+        // Mother forgets her glasses at the shout, so that one fright holds the picture.
+        hide(motherWish);
         if (ghostLastMC.visible()) {
             hide(ghostLastMC);
         } else {

@@ -163,6 +163,7 @@ private:
     MovieClip& ghostFirstIn = ghostFirstMC.clip("_in");
     MovieClip& kagi = imageMC.clip("kagi");
     MovieClip& megane = chestMC.clip("megane");
+    MovieClip& motherWish = motherFirstMC.clip("_wish");
 
     /// The key has turned in the storeroom's door. Nothing unlocks it again.
     bool lockTobira = false;
