@@ -165,11 +165,6 @@ std::shared_ptr<const BitmapData> ComicStage::capture(const Rect& area) const {
     return BitmapData::draw({area.width, area.height}, kWhite, *this, Matrix::translation(-area.x, -area.y));
 }
 
-void ComicStage::showCentred(MovieClip& holder, std::shared_ptr<const BitmapData> picture) {
-    holder.removeChildren();
-    holder.addChild(Bitmap::centred(std::move(picture)));
-}
-
 MovieClip& ComicStage::actor(std::string_view path, Start start, Input input) {
     MovieClip& placed = clip(path);
     placed.setVisible(start != Hidden);

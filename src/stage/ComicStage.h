@@ -142,7 +142,6 @@ protected:
     /// A picture of this rectangle of the stage as it looks now, over white.
     std::shared_ptr<const BitmapData> capture(const Rect& area) const;
     /// Shows the picture centred on the holder, in place of what the holder showed.
-    static void showCentred(MovieClip& holder, std::shared_ptr<const BitmapData> picture);
 
     // Watching.
 

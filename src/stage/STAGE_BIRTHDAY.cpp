@@ -155,7 +155,7 @@ void STAGE_BIRTHDAY::printPhoto() {
     matherCameraMC.setVisible(false);
     auto photo = capture(kCameraView);
     matherCameraMC.setVisible(true);
-    showCentred(photoMC, std::move(photo));
+    photo_.show(std::move(photo));
 }
 
 void STAGE_BIRTHDAY::putCandlesOut() {

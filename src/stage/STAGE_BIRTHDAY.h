@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PictureHolder.h"
 #include "stage/ComicStage.h"
 
 namespace pellimo {
@@ -61,7 +62,7 @@ private:
     MovieClip& fatherClearCrackerMC = actor("_fatherClearCrackerMC", Hidden);
     MovieClip& matherFirstMC = actor("_matherFirstMC", Playing);
     MovieClip& matherCameraMC = actor("_matherCameraMC", Hidden);
-    MovieClip& photoMC = matherCameraMC.clip("_print._photo");
+    PictureHolder photo_{matherCameraMC.clip("_print._photo")};
     MovieClip& fireMC = actor("_fireMC", Playing);
     MovieClip& lightMC = actor("_lightMC", Still);
     MovieClip& haikeiMC = actor("_haikeiMC", Still);

@@ -56,7 +56,6 @@ void STAGE_KAZOKU::_start() {
     onDrop(ITEM_NO_TISSUE, hiHitAreaMC, [this] { giveTissue(); });
     onDrop(ITEM_NO_USAGI, maHitAreaMC, [this] { giveRabbit(); });
     Tutility::toEnabled(maHitAreaMC, false);
-    photoHolderMC.removeChildren();
     posChangeStartBtn(kStartButtonDrop);
     // There is no intro: the family is ready from the first frame, in a retry as well.
     skipsIntro();
@@ -245,7 +244,7 @@ void STAGE_KAZOKU::capturePhoto() {
     treeMC.setVisible(false);
     auto picture = capture(kCameraView);
     treeMC.setVisible(true);
-    showCentred(photoHolderMC, std::move(picture));
+    photo_.show(std::move(picture));
 }
 
 int STAGE_KAZOKU::peopleNotSet() const {

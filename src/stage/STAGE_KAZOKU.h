@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/PictureHolder.h"
 #include "stage/ComicStage.h"
 
 namespace pellimo {
@@ -91,7 +92,7 @@ private:
     MovieClip& countdownMC = actor("_countdownMC", Hidden);
     MovieClip& haikeiPhotoMC = actor("_haikeiPhotoMC", Hidden);
     MovieClip& photoMC = actor("_photoMC", Hidden);
-    MovieClip& photoHolderMC = photoMC.clip("_in.photo");
+    PictureHolder photo_{photoMC.clip("_in.photo")};
     /// The last stage's celebration, round the finished photo.
     MovieClip& finaleMC = actor("_finaleMC", Hidden);
 

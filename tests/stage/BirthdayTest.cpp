@@ -30,13 +30,13 @@ TEST(StageBirthday, ThePrintFromTheCameraIsThePictureTakenAtTheClickAndTheMother
     player.waitForScene<GameScene>();
     auto& stage = dynamic_cast<ComicStage&>(*game.stage());
     MovieClip& photo = stage.clip("_matherCameraMC._print._photo");
-    const DisplayObject* placeholder = photo.children().front().get();
+    ASSERT_TRUE(photo.clip("_missing").visible());
 
     player.tapWhenReady("startBtn");
     player.waitFor("the ending", [&] { return game.endTag() == EndTag::BAD; });
-    ASSERT_EQ(photo.children().size(), 1u);
-    EXPECT_NE(photo.children().front().get(), placeholder);
-    EXPECT_EQ(photo.children().front()->width(), 640);
+    EXPECT_FALSE(photo.clip("_missing").visible());
+    ASSERT_EQ(photo.children().size(), 2u);
+    EXPECT_EQ(photo.children().back()->width(), 640);
     EXPECT_TRUE(stage.clip("_matherCameraMC").visible());
 }
 

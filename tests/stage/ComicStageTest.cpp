@@ -1,3 +1,4 @@
+#include "frame/PictureHolder.h"
 #include "game/PlayFixture.h"
 #include "host/renderer/Renderer.h"
 #include "pop/ItemGetPop.h"
@@ -67,7 +68,6 @@ public:
     using ComicStage::fadeInMusic;
     using ComicStage::fadeOutMusic;
     using ComicStage::getNoPopItem;
-    using ComicStage::showCentred;
 
     MovieClip& target = clip("_target");
     MovieClip& rests = actor("_rests", Hidden);
@@ -299,7 +299,7 @@ TEST_F(ComicStageTest, AClipThatLoopsPastTheLastFrameThatAStepWaitsForIsNamed) {
     EXPECT_THAT(probe.hangReport(), testing::HasSubstr("_loops loops"));
 }
 
-TEST_F(ComicStageTest, ACaptureIsTheStageRectangleOverWhiteAndIsShownCentred) {
+TEST_F(ComicStageTest, ACaptureIsTheStageRectangleOverWhiteAndAHolderShowsItCentred) {
     ComicProbe& probe = playOn("ZOO");
     // The probe's backdrop is pale blue to x 640 and red beyond.
     const auto picture = probe.capture({600, 0, 100, 50});
@@ -309,8 +309,9 @@ TEST_F(ComicStageTest, ACaptureIsTheStageRectangleOverWhiteAndIsShownCentred) {
     EXPECT_EQ(image.pixel(80, 25), 0xffff0000u);
 
     MovieClip holder;
-    ComicProbe::showCentred(holder, picture);
-    ComicProbe::showCentred(holder, picture);
+    PictureHolder shown(holder);
+    shown.show(picture);
+    shown.show(picture);
     ASSERT_EQ(holder.children().size(), 1u);
     EXPECT_EQ(holder.localBounds(), (Rect{-50, -25, 100, 50}));
 }
