@@ -1,6 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "frame/Main.h"
 #include "game/GameScene.h"
@@ -42,6 +44,56 @@ TEST(StageBouken, WheneverTheBoyWaitsTheChamberStandsAtRest) {
     }
     // Some routes escape the boulder and play on.
     EXPECT_GT(waitsAfterShaking, 0);
+}
+
+// Taking a pedestal's key springs its trap when the clip of the taking passes its label "stop". Were that
+// clip to come to rest on the label, a step that tested it alone would spring the trap again on every
+// frame, restarting the boy's fright, and the play would never end. Held on the label here, each trap goes
+// off once and its ending comes.
+TEST(StageBouken, AKeyTakenSpringsItsTrapOnceEvenIfItsClipRestsThere) {
+    const std::string eyeSet =
+        "stage BOUKEN\ntap _honouHidariHitAreaMC\nuntil _fireHidariMC._fire label kieru_end\n"
+        "tap _honouHidariHitAreaMC\ndrop 2 _usagiHitAreaMC\n";
+    const struct {
+        const char* taking;
+        std::string rest;
+    } traps[] = {
+        {"_daizaIwaToruMC", "tap _iwaKagiHitAreaMC\nexpect BAD 2\n"},
+        {"_daizaUsagiToruMC", "tap _usaKagiHitAreaMC\nexpect BAD 3\n"},
+    };
+    for (const auto& trap : traps) {
+        SCOPED_TRACE(trap.taking);
+        std::istringstream text(eyeSet + trap.rest);
+        const Route route = readRoutes(text, "bouken").front();
+        Player player;
+        const auto hold = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            STAGE_BASE* stage = game ? game->stage() : nullptr;
+            DisplayObject* found = stage ? Player::search(*stage, trap.taking) : nullptr;
+            MovieClip* taking = found ? found->asClip() : nullptr;
+            if (taking && taking->currentLabel() == "stop") taking->stop();
+        });
+        EXPECT_NO_THROW(RouteRunner(player).run(route));
+    }
+}
+
+// The ruin has music of its own, which the game screen brings up on a first play and on a retry alike, and
+// which plays on under the result of the clear. The stage itself leaves the music alone.
+TEST(StageBouken, ItsOwnMusicComesUpOnEveryPlayAndOutlastsTheClear) {
+    const std::string toTheDoor =
+        "tap _honouHidariHitAreaMC\nuntil _fireHidariMC._fire label kieru_end\ntap _honouHidariHitAreaMC\n"
+        "drop 2 _usagiHitAreaMC\ntap _kanokeHitAreaMC\ntap _iwaKagiHitAreaMC\nuntil _hiBikkuriMC visible\n"
+        "tap! _kanokeHitAreaMC\ntap _kakushiHitAreaMC\ntap _kakushiHitAreaMC\ndrop 1 _kagiHitAreaMC\n"
+        "expect CLEAR 4\n";
+    for (const bool retry : {false, true}) {
+        SCOPED_TRACE(retry ? "a retry" : "a first play");
+        std::istringstream text(std::string("stage BOUKEN") + (retry ? " retry\n" : "\n") + toTheDoor);
+        Player player;
+        RouteRunner(player).run(readRoutes(text, "bouken").front());
+        player.runFrames(player.main().fps * 6);
+        EXPECT_THAT(player.host().speaker().playing(), testing::Contains("BGM_BOUKEN"));
+        EXPECT_THAT(player.host().speaker().playing(), testing::Not(testing::Contains("BGM_MAIN")));
+    }
 }
 
 }  // namespace
