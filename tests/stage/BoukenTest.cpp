@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "frame/Main.h"
 #include "game/GameScene.h"
-#include "host/common/DiskFiles.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
@@ -18,8 +16,7 @@ namespace {
 // the escape from it, the stage must stand where it began: a stage left a few units off would put every
 // hit area and every snapshot off with it.
 TEST(StageBouken, WheneverTheBoyWaitsTheChamberStandsAtRest) {
-    std::ifstream file(programFolder() / "routes" / "bouken.route");
-    const std::vector<Route> routes = readRoutes(file, "bouken");
+    const std::vector<Route> routes = routesOf("BOUKEN");
     ASSERT_FALSE(routes.empty());
     int waitsAfterShaking = 0;
     for (const Route& route : routes) {

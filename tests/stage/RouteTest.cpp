@@ -2,13 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <set>
 
 #include "frame/Main.h"
 #include "frame/Tables.h"
 #include "game/GameScene.h"
-#include "host/common/DiskFiles.h"
 #include "platform/timeline/ClipDefinition.h"
 #include "playtest/RouteRunner.h"
 #include "sound/SoundTable.h"
@@ -20,13 +18,6 @@ namespace {
 
 /// Effects, by the names of their recordings.
 using Effects = std::multiset<std::string>;
-
-std::vector<Route> routesOf(std::string_view tag) {
-    std::string name(tag);
-    for (char& letter : name) letter = char(std::tolower(letter));
-    std::ifstream file(programFolder() / "routes" / (name + ".route"));
-    return readRoutes(file, name);
-}
 
 std::string recordingOf(std::string_view effect) {
     const auto table = effectTable();

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "frame/Main.h"
 #include "game/GameScene.h"
-#include "host/common/DiskFiles.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
@@ -17,8 +14,7 @@ namespace {
 // which stands on the boy's tile, would then be out of sight: so whenever the boy waits for the player, the
 // view shows his tile. None of the routes moves the view itself.
 TEST(StageToire, WheneverTheBoyWaitsTheViewShowsHisTile) {
-    std::ifstream file(programFolder() / "routes" / "toire.route");
-    const std::vector<Route> routes = readRoutes(file, "toire");
+    const std::vector<Route> routes = routesOf("TOIRE");
     ASSERT_FALSE(routes.empty());
     for (const Route& route : routes) {
         SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));

@@ -1,5 +1,9 @@
 #include "playtest/Route.h"
 
+#include "host/common/DiskFiles.h"
+
+#include <cctype>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -39,6 +43,13 @@ std::vector<Route> readRoutes(std::istream& text, const std::string& fileName) {
     }
     if (routes.empty()) throw std::runtime_error(fileName + ": there is no route in it");
     return routes;
+}
+
+std::vector<Route> routesOf(std::string_view tag) {
+    std::string name(tag);
+    for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
+    std::ifstream file(programFolder() / "routes" / (name + ".route"));
+    return readRoutes(file, name);
 }
 
 }  // namespace pellimo

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellimo {
@@ -27,5 +28,7 @@ struct Route {
 /// Splits a route file into its routes. Throws when it holds none or does not begin with `stage`; what is
 /// wrong with a line fails its route when that is played.
 std::vector<Route> readRoutes(std::istream& text, const std::string& fileName);
+/// The routes of the stage with that tag, from its file in the program's folder of routes.
+std::vector<Route> routesOf(std::string_view tag);
 
 }  // namespace pellimo
