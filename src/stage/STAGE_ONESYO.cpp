@@ -193,6 +193,17 @@ void STAGE_ONESYO::turnBackAll() {
 
 void STAGE_ONESYO::startBadEnding(Runner& runner) {
     hide(runner.walker, runner.back);
+    // Somebody got there first: whoever is still on his way turns round at once, also one who got there in
+    // the same frame, so that only one boy is ever at the toilet. One who set out in this very frame has not
+    // been seen yet, and does not come at all.
+    for (Runner& other : runners_) {
+        if (!other.walker.visible()) continue;
+        if (other.walker.currentFrame() <= 1) {
+            putAway(other.walker);
+        } else {
+            turnBack(other);
+        }
+    }
     show(hiDreamBadMC);
     stopSound(kRunSound);
     changeAnimStat(STEP_BAD_TOUTATSU);
@@ -203,6 +214,7 @@ void STAGE_ONESYO::startBadEnding(Runner& runner) {
 void STAGE_ONESYO::runnerReachesToilet() {
     listenTo(hiDreamBadMC, motherBadMC);
     turnBackAll();
+    hurryOff();
     fadeBubbles();
     wetBed(kDreamToilet);
 }
@@ -210,6 +222,7 @@ void STAGE_ONESYO::runnerReachesToilet() {
 void STAGE_ONESYO::lastRunnerComes() {
     listenTo(hiDreamBadMC, motherBadMC);
     if (hiDreamBadMC.visible()) fadeBubbles();
+    hurryOff();
     MovieClip& walker = migi_.walker;
     // Time is up and nobody can stop him now: the last one comes at a dash, twice the pace of the others.
     if (walker.visible() && walker.isPlaying() && !walker.onLastFrame())
@@ -221,6 +234,15 @@ void STAGE_ONESYO::lastRunnerComes() {
         show(hiDreamBadMC);
     } else {
         wetBed(kOverslept);
+    }
+}
+
+void STAGE_ONESYO::hurryOff() {
+    // Those sent back go at twice their pace and leave the dream to the one at the toilet.
+    for (Runner& runner : runners_) {
+        MovieClip& back = runner.back;
+        if (back.visible() && back.isPlaying() && !back.onLastFrame())
+            back.gotoAndPlay(back.currentFrame() + 1);
     }
 }
 

@@ -70,6 +70,7 @@ private:
     void turnBack(Runner& runner);
     void turnBackAll();
     void startBadEnding(Runner& runner);
+    void hurryOff();
     /// The part that both bad endings share: the wet bed, and the morning after.
     void wetBed(Sticker sticker);
     void fadeBubbles();

@@ -59,6 +59,23 @@ TEST(StageOnesyo, TheBubblesAreGoneTenStepsAfterARunnerGetsThere) {
     EXPECT_EQ(dream.part("_chouchinSmallMC").alpha(), 0.0);
 }
 
+// The first runner gets there while the next is on his way: in that same frame the other turns round, and
+// from then on nobody sets out; he hurries off, at twice his pace.
+TEST(StageOnesyo, OnceOneIsThereNobodyElseComesAndTheOthersHurryOff) {
+    Dream dream;
+    MovieClip& dreamBoy = dream.part("_hiDreamBadMC");
+    MovieClip& leaving = dream.part("_hiDreamMigiBackMC");
+    dream.player.waitFor("a runner to get there", [&] { return dreamBoy.visible(); });
+    ASSERT_TRUE(leaving.visible());
+    const int framesLeft = leaving.totalFrames() - leaving.currentFrame();
+
+    for (int frame = 1; frame <= (framesLeft + 1) / 2; ++frame) {
+        for (const char* name : kWalkers) EXPECT_FALSE(dream.part(name).visible()) << name << " at " << frame;
+        dream.player.runFrames();
+    }
+    EXPECT_TRUE(leaving.onLastFrame());
+}
+
 // The bubble tap waits for the frame's step, and that step has found a runner at the toilet: the play no
 // longer takes taps, so the tap is dropped and the bed is wet.
 TEST(StageOnesyo, ABubbleTapLatchedAsARunnerGetsThereIsDropped) {
