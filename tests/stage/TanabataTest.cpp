@@ -55,6 +55,23 @@ TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
         EXPECT_FALSE(boy.clip("heart").visible());
         EXPECT_FALSE(bun.visible());
     }
+    // The heart rises well above the bun: a tap on it as it was drawn a second before takes it, wherever
+    // it then stood in its rise, its float and its fall.
+    for (const int frame : {14, 24, 34}) {
+        SCOPED_TRACE(frame);
+        Player player;
+        ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
+        MovieClip& boy = stage.clip("_hiFirstMC");
+        MovieClip& heart = boy.clip("heart");
+        player.waitFor("the boy at rest", [&] { return boy.visible(); });
+        player.tap(stage.clip("_hiHeadHitAreaMC"));
+        player.waitFor("the heart out of his bun", [&] { return boy.currentFrame() == frame; });
+        const Point seen = heart.stageBounds().centre();
+        player.runFrames(kSecond);
+        player.tap(seen);
+        player.runFrames(2);
+        EXPECT_FALSE(heart.visible());
+    }
     for (const int frame : {30, 90, 130}) {
         SCOPED_TRACE(frame);
         Player player;
