@@ -141,7 +141,6 @@ protected:
     void jumpRight() { moveTileRight(); }
     /// A picture of this rectangle of the stage as it looks now, over white.
     std::shared_ptr<const BitmapData> capture(const Rect& area) const;
-    /// Shows the picture centred on the holder, in place of what the holder showed.
 
     // Watching.
 
