@@ -132,7 +132,7 @@ void Player::tap(Point point) {
 }
 
 void Player::dismissInterruption() {
-    for (const char* wayOut : {"close", "cancel", "allow", "close_btn"}) {
+    for (const char* wayOut : {"close", "cancel", "allow", "close_btn", "_closeBtn"}) {
         if (const DisplayObject* button = reachable(wayOut)) return tap(*button);
     }
 }

@@ -154,9 +154,21 @@ void switchTo(Player& player) {
     arriveAt<Scene>(player);
 }
 
+/// Onwards, or back from a screen that opens on its last page, as the stage select does after the last stage.
+/// A popup that comes up on the way, such as the notice for a player who has cleared every stage, is closed.
+template <typename Scene>
 void turnPages(Player& player, int count) {
     player.runFrames(kFramesOfALook);
-    while (count-- > 0) player.tapWhenReady("_rightBtn");
+    const DisplayObject* onwards = Player::search(*player.scene<Scene>(), "_rightBtn");
+    const std::string arrow = onwards && onwards->visible() ? "_rightBtn" : "_leftBtn";
+    while (count-- > 0) {
+        player.waitFor(arrow, [&] {
+            if (player.reachable(arrow)) return true;
+            player.dismissInterruption();
+            return false;
+        });
+        player.tapWhenReady(arrow);
+    }
     player.runFrames(kFramesOfALook);
 }
 
@@ -168,9 +180,9 @@ void browseScreens(Timings& timings) {
     player.tapWhenReady("close_btn");
     player.runFrames(kFramesOfALook);
     switchTo<StickerScene>(player);
-    turnPages(player, 2);
+    turnPages<StickerScene>(player, 2);
     switchTo<SelectScene>(player);
-    turnPages(player, 2);
+    turnPages<SelectScene>(player, 2);
 }
 
 /// Straight after a switch the figure would mostly tell what the last few screens have left in the caches.
