@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "frame/Main.h"
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
@@ -60,8 +58,7 @@ TEST(StageBouken, AKeyTakenSpringsItsTrapOnceEvenIfItsClipRestsThere) {
     };
     for (const auto& trap : traps) {
         SCOPED_TRACE(trap.taking);
-        std::istringstream text(eyeSet + trap.rest);
-        const Route route = readRoutes(text, "bouken").front();
+        const Route route = routeIn(eyeSet + trap.rest);
         Player player;
         const auto hold = player.afterFrame.connect([&] {
             const GameScene* game = player.scene<GameScene>();
@@ -84,9 +81,9 @@ TEST(StageBouken, ItsOwnMusicComesUpOnEveryPlayAndOutlastsTheClear) {
         "expect CLEAR 4\n";
     for (const bool retry : {false, true}) {
         SCOPED_TRACE(retry ? "a retry" : "a first play");
-        std::istringstream text(std::string("stage BOUKEN") + (retry ? " retry\n" : "\n") + toTheDoor);
         Player player;
-        RouteRunner(player).run(readRoutes(text, "bouken").front());
+        RouteRunner(player).run(
+            routeIn(std::string("stage BOUKEN") + (retry ? " retry\n" : "\n") + toTheDoor));
         player.runFrames(player.main().fps * 6);
         EXPECT_THAT(player.host().speaker().playing(), testing::Contains("BGM_BOUKEN"));
         EXPECT_THAT(player.host().speaker().playing(), testing::Not(testing::Contains("BGM_MAIN")));

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
 namespace pellimo {
 namespace {
-
-Route routeOf(const std::string& text) {
-    std::istringstream lines(text);
-    return readRoutes(lines, "game").front();
-}
 
 // The start button is greyed and deaf while the console is empty or unplugged, but a press can still come in
 // the very frame of the tap that empties or unplugs it. It must be refused before anything else, with the
@@ -33,7 +26,7 @@ TEST(StageGame, AStartThatFindsTheConsoleEmptyOrUnpluggedIsRefusedAndThePlayGoes
         ++pressesRefused;
     });
 
-    runner.run(routeOf(R"(
+    runner.run(routeIn(R"(
 stage GAME retry
 tap _tobiraHitAreaMC
 tap _tobiraHitAreaMC

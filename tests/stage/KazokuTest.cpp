@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
@@ -13,11 +12,6 @@ namespace {
 constexpr int kGrandpaSteppingAside = 5;
 constexpr int kPigeonFlying = 6;
 constexpr int kBoyBlowing = 8;
-
-Route routeOf(const std::string& text) {
-    std::istringstream lines(text);
-    return readRoutes(lines, "kazoku").front();
-}
 
 int shown(const ComicStage& stage, std::initializer_list<const char*> names) {
     int count = 0;
@@ -47,7 +41,7 @@ TEST(StageKazoku, AStartPressInTheFrameOfADropOrATapIsRefused) {
         EXPECT_TRUE(stage.clip("startBtn").visible());
     });
 
-    RouteRunner(player).run(routeOf(R"(
+    RouteRunner(player).run(routeIn(R"(
 stage KAZOKU
 tap _mushiHitAreaMC
 tap _usagiHitAreaMC

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
@@ -16,11 +15,6 @@ constexpr int kTeaTurnedDown = 9;
 constexpr int kLoadingCart = 11;
 constexpr int kCalling = 12;
 constexpr int kCoin = 1;
-
-Route routeOf(const std::string& text) {
-    std::istringstream lines(text);
-    return readRoutes(lines, "nimotsu").front();
-}
 
 // A second finger can press the start button in the very frame in which an item is let go, or while a short
 // moment plays. Only the idle boy on his tile is sent off: a press while he turns the tea down (when neither
@@ -46,7 +40,7 @@ TEST(StageNimotsu, TheStartButtonSendsOnlyTheIdleBoyOff) {
         EXPECT_TRUE(stage.clip("startBtn").visible());
     });
 
-    RouteRunner(player).run(routeOf(R"(
+    RouteRunner(player).run(routeIn(R"(
 stage NIMOTSU retry
 drop 1 _zihankiHitAreaMC
 until _haitatsuTaikiMC last

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
 namespace pellimo {
 namespace {
-
-Route routeOf(const std::string& text) {
-    std::istringstream lines(text);
-    return readRoutes(lines, "zigoku").front();
-}
 
 // The steam is the only sign that the fitted valve warms the water, so it must be in sight whenever it stands
 // anywhere but on its empty first frame: waiting for the water on "YUGE_IN", rising, risen, or fading.
@@ -32,7 +25,7 @@ TEST(StageZigoku, TheSteamIsInSightWheneverItRisesFadesOrWaitsForTheWater) {
         if (steam->currentFrame() == 24) ++framesRisen;
     });
 
-    RouteRunner(player).run(routeOf(R"(
+    RouteRunner(player).run(routeIn(R"(
 stage ZIGOKU retry
 tap _tobiraAkeruHitAreaMC
 tap _leverHitAreaMC

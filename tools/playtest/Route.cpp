@@ -52,4 +52,9 @@ std::vector<Route> routesOf(std::string_view tag) {
     return readRoutes(file, name);
 }
 
+Route routeIn(const std::string& text) {
+    std::istringstream lines(text);
+    return readRoutes(lines, "a written route").front();
+}
+
 }  // namespace pellimo

@@ -30,5 +30,7 @@ struct Route {
 std::vector<Route> readRoutes(std::istream& text, const std::string& fileName);
 /// The routes of the stage with that tag, from its file in the program's folder of routes.
 std::vector<Route> routesOf(std::string_view tag);
+/// The first route of a text, such as a test writes out.
+Route routeIn(const std::string& text);
 
 }  // namespace pellimo
