@@ -32,7 +32,8 @@ OneSQL::OneSQL(const Platform& platform, StorageErrorView& errors, const std::st
     } else {
         _open();
     }
-    if (isWritable() && !files_.exists(dbFileBackup)) backUpupdFlg = !files_.copy(dbFile, dbFileBackup);
+    if (isWritable() && !files_.exists(dbFileBackup))
+        backUpupdFlg = !SaveFile::copy(files_, dbFile, dbFileBackup);
 }
 
 // Opening
@@ -149,7 +150,7 @@ void OneSQL::backupEXE() {
 bool OneSQL::refreshBackup() {
     // A connection of its own sees the file as it is on disk, not the pages that ours remember.
     if (!isWritable() || examineLiveFile() != Condition::HoldsSave) return false;
-    if (!keepIfDamaged(dbFileBackup) || !files_.copy(dbFile, dbFileBackup)) return false;
+    if (!keepIfDamaged(dbFileBackup) || !SaveFile::copy(files_, dbFile, dbFileBackup)) return false;
     backUpupdFlg = false;
     return true;
 }

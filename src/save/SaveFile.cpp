@@ -67,9 +67,10 @@ Condition examine(const Files& files, const std::filesystem::path& file, SqlConn
 
 namespace {
 
-/// SQLite would play an old file's journal into a new one, so the journal has to go first.
+/// SQLite would play an old file's journal into a new one, so the journal has to go first, with the index
+/// that a write-ahead log keeps beside it.
 bool removeJournals(Files& files, const std::filesystem::path& file) {
-    for (const char* suffix : {"-journal", "-wal"}) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         if (!files.remove(file.string() + suffix)) return false;
     }
     return true;
@@ -80,6 +81,11 @@ bool removeJournals(Files& files, const std::filesystem::path& file) {
 bool replace(Files& files, const std::filesystem::path& file, std::string_view bytes) {
     // A write can also fail at its very end, with the new file already in place.
     return removeJournals(files, file) && (files.write(file, bytes) || files.read(file) == bytes);
+}
+
+bool copy(Files& files, const std::filesystem::path& from, const std::filesystem::path& to) {
+    const auto bytes = files.read(from);
+    return bytes && replace(files, to, *bytes);
 }
 
 bool remove(Files& files, const std::filesystem::path& file) {

@@ -39,6 +39,8 @@ Condition examine(const Files& files, const std::filesystem::path& file, SqlConn
 
 /// Atomically puts another database in the place of one that nobody has open.
 [[nodiscard]] bool replace(Files& files, const std::filesystem::path& file, std::string_view bytes);
+/// The same with the bytes of another database.
+[[nodiscard]] bool copy(Files& files, const std::filesystem::path& from, const std::filesystem::path& to);
 /// Removes a database that nobody has open, with its journal.
 [[nodiscard]] bool remove(Files& files, const std::filesystem::path& file);
 

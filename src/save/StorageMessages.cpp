@@ -65,9 +65,10 @@ std::string saveAndBackupUnreadable(int code) {
            kAfterPress;
 }
 
+/// SQLite's own message says more than the few words that go with the number, and often the same words.
 std::string statementFailed(const SqlError& error) {
-    return "SQLエラー<br>-------------------<br><br>" + std::to_string(error.code()) + "<br>" +
-           error.message() + "<br>" + error.what();
+    const std::string message = *error.what() ? error.what() : error.message();
+    return "SQLエラー<br>-------------------<br><br>" + std::to_string(error.code()) + "<br>" + message;
 }
 
 }  // namespace pellimo::StorageMessages

@@ -114,7 +114,7 @@ TEST(FailedWrite, IsShownWithItsOwnCauseAndABusyFileIsWaitedFor) {
                  other.run(sql);
              return nullptr;
          },
-         sqlError(19) + "constraint failed"},
+         sqlError(19) + "CHECK constraint failed: type = 'P'"},
     };
     for (const auto& [name, beforeStart, spoil, shown] : kCauses) {
         const auto message = asPlayer([&] {
@@ -134,7 +134,7 @@ TEST(FailedWrite, IsShownWithItsOwnCauseAndABusyFileIsWaitedFor) {
         if (shown.empty()) {
             EXPECT_EQ(message, "new") << name;
         } else {
-            EXPECT_THAT(message, HasSubstr(shown)) << name;
+            EXPECT_EQ(message, shown) << name;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "save/DamagedFiles.h"
 #include "save/SaveBench.h"
+#include "save/SqlConnection.h"
 #include "save/StorageMessages.h"
 
 namespace pellimo {
@@ -127,6 +128,37 @@ TEST(Backup, IsNotOverwrittenByAFileThatWasDamagedDuringPlay) {
         bench.quit();
         EXPECT_TRUE(bench.read(bench.backup) == save) << damage;
     }
+}
+
+/// SQLite would read a log that is left beside a file into that file, even into a new one.
+TEST(Backup, ThatKeptAWriteAheadLogIsReplacedWithoutItsLog) {
+    SaveBench bench;
+    const auto save = bench.leaveSave("old");
+    const Files::Path log = bench.backup.string() + "-wal", index = bench.backup.string() + "-shm";
+    std::string files[3];
+    {
+        // As a crash leaves it: the last writes are still in the log.
+        SqlConnection other(bench.backup, SqlConnection::Mode::ReadWrite);
+        other.run("PRAGMA journal_mode = WAL");
+        other.run("PRAGMA wal_autocheckpoint = 0");
+        other.run("UPDATE etc_data_nupo SET value = replace(value, 'old', 'log')");
+        files[0] = bench.read(bench.backup), files[1] = bench.read(log), files[2] = bench.read(index);
+    }
+    bench.put(bench.backup, files[0]);
+    bench.put(log, files[1]);
+    bench.put(index, files[2]);
+
+    bench.start();
+    bench.play("new");
+    bench.so().flush();
+    bench.so().backupEXE();
+    bench.quit();
+    EXPECT_FALSE(exists(log));
+    EXPECT_FALSE(exists(index));
+    EXPECT_TRUE(bench.read(bench.backup) == bench.read(bench.live));
+    remove(bench.live);
+    bench.start();
+    EXPECT_EQ(bench.mark(), "new");
 }
 
 TEST(Opening, NeedsFiftyMillionFreeBytes) {
