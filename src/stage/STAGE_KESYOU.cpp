@@ -163,8 +163,11 @@ void STAGE_KESYOU::introduce() {
 }
 
 void STAGE_KESYOU::pointAgain() {
-    // He stands where his pointing ended, with his wish over his head.
+    // He stands where his pointing ended, with his wish over his head: their cross mother, then the candy
+    // that would make her wash. Hiding him stopped the wish, and a retry finds it at rest, so it turns again
+    // from the mother, as the bubble of his pull last showed it.
     hiYubisashiMC.setVisible(true);
+    hiYubisashiMC.clip("_wish").gotoAndPlay(1);
     maFirstTaikiMC.setVisible(true);
 }
 
