@@ -273,9 +273,11 @@ bool STAGE_NIMOTSU::ringsAndAnswers(MovieClip& answer) {
     return true;
 }
 
-/// Mother will not come: he can carry it himself. He gets home in the evening.
+/// Mother will not come: he can carry it himself. He gets home in the evening to find her where she was on
+/// the phone, on the sofa, and this ending closes on that picture of its own, not on the one of setting off
+/// as he was.
 void STAGE_NIMOTSU::callsMother() {
-    listenTo(hukidashiMotherMC, iemaeHiBadMC, hiDenwaKakeMC);
+    listenTo(hukidashiMotherMC, iemaeHiMotherMC, hiDenwaKakeMC);
     if (ringsAndAnswers(hukidashiMotherMC)) return;
     if (finished(hukidashiMotherMC)) {
         soundContorol("SE_GAAN");
@@ -286,11 +288,11 @@ void STAGE_NIMOTSU::callsMother() {
     } else if (passes(whiteOutMC, kWhiteLabel)) {
         moveTeleportTileLeft();
         reveal(iemaeHaikeiYugataMC);
-        show(iemaeHiBadMC);
+        show(iemaeHiMotherMC);
         stopSound("SE_TUWA_END");
         soundContorol("SE_KARASU");
     } else {
-        endAfterHold(iemaeHiBadMC, EndTag::BAD, kCalledMother, kBadHold);
+        endAfterHold(iemaeHiMotherMC, EndTag::BAD, kCalledMother, kBadHold);
     }
 }
 

@@ -122,6 +122,8 @@ private:
     MovieClip& iemaeHiClearMC = actor("_iemaeHiClearMC", Hidden);
     MovieClip& iemaeMotherClearMC = actor("_iemaeMotherClearMC", Hidden);
     MovieClip& iemaeHiBadMC = actor("_iemaeHiBadMC", Hidden);
+    /// The boy home at dusk after mother's answer, with her on the sofa in the window.
+    MovieClip& iemaeHiMotherMC = actor("_iemaeHiMotherMC", Hidden);
     MovieClip& iemaeLimMC = actor("_iemaeLimMC", Hidden);
     MovieClip& iemaeUntenMC = actor("_iemaeUntenMC", Hidden);
     MovieClip& iemaeHiLimMC = actor("_iemaeHiLimMC", Hidden);
