@@ -181,7 +181,7 @@ void STAGE_SANTA::onSichaku() {
         soundContorol("SE_KATEN");
         sichakuFirstMC.clip("_open").setVisible(shut.visible());
         shut.setVisible(!shut.visible());
-    } else if (sichakuInSantaMC.visible() && maFirstMigiMC.onLastFrame()) {
+    } else if (sichakuInSantaMC.visible()) {
         soundContorol("SE_KATEN");
         changeAnimStat(STEP_SANTA_CLEAR);
         moveBtnVisible(false);
