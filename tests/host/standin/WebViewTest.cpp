@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "host/common/Phone.h"
 #include "host/headless/HeadlessHost.h"
@@ -226,6 +230,62 @@ TEST_F(WebViewTest, ALayoutOrPaintThatRunsOutOfTimeIsBrokenOffAndDropsThePage) {
     view->setViewPort({200, 200, 600, 200});
     EXPECT_EQ(colourAt(150, 150), kNothing);
     EXPECT_THAT(events, ElementsAre("complete ページ", "error"));
+}
+
+/// Leaves the process this much more address space than it has, as a phone has little.
+class AddressSpaceLeft {
+public:
+    explicit AddressSpaceLeft(std::size_t bytes) {
+        getrlimit(RLIMIT_AS, &before_);
+#ifndef __SANITIZE_ADDRESS__
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        rlimit limit = before_;
+        limit.rlim_cur = std::min<rlim_t>(before_.rlim_cur, pages * sysconf(_SC_PAGESIZE) + bytes);
+        setrlimit(RLIMIT_AS, &limit);
+#endif
+    }
+    ~AddressSpaceLeft() {
+        setrlimit(RLIMIT_AS, &before_);
+    }
+
+private:
+    rlimit before_{};
+};
+
+/// The layout engine would allocate each table's grid whole, spans included, and walk it at each layout.
+TEST_F(WebViewTest, SpansAreClampedAndTablesOfTooManyCellsDropThePage) {
+    const std::pair<const char*, std::string> pages[] = {
+        {"columns",
+         "<table><tr>" + repeat("<td colspan=\"65534\">x</td>", 450) + "</tr><tr><td>y</td></tr></table>"},
+        {"rows and columns",
+         "<table><tr>" + repeat("<td rowspan=65534 colspan=1000>x", 300) + "<tr><td>y</table>"},
+        {"cells made by a style",
+         "<style>b {display: table-cell}</style>" + repeat("<b colspan=65534>x</b>", 450)},
+        {"list items made cells",
+         "<style>li {display: table-cell}</style><ul>" + repeat("<li colspan=65534>x", 450)},
+        {"cells pushed aside by the cells above", "<table>" + repeat("<tr><td rowspan=65534>x", 400)},
+        {"tables that are too large together", repeat("<table><tr><td colspan=999>x</table>", 12)},
+    };
+    for (const auto& [what, page] : pages) {
+        events.clear();
+        const AddressSpaceLeft phone(std::size_t{512} << 20);
+        load(page);
+        EXPECT_THAT(events, ElementsAre("error")) << what;
+    }
+
+    // Clamped, these are shown: a row of one cell over all columns, then a cell down all rows.
+    events.clear();
+    load(
+        "<style>table {border-spacing: 0} td {padding: 0; height: 30px} .b {background: #00f}</style>"
+        "<table style='width: 200px'><tr><td class=b colspan=65534><tr><td style='width: 50px'><td>"
+        "<tr><td class=b rowspan=0><td><tr><td><tr><td></table>");
+    EXPECT_THAT(events, ElementsAre("complete ページ"));
+    EXPECT_EQ(colourAt(190, 110), kBlue);
+    EXPECT_EQ(colourAt(190, 140), kWhite);
+    EXPECT_EQ(colourAt(110, 170), kBlue);
+    EXPECT_EQ(colourAt(110, 199), kBlue);
+    EXPECT_EQ(colourAt(190, 170), kWhite);
 }
 
 TEST_F(WebViewTest, AViewMayBeStoppedOrDestroyedAtAnyMoment) {

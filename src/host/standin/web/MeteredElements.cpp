@@ -19,6 +19,8 @@
 #include <functional>
 #include <map>
 
+#include "host/standin/web/TableGrids.h"
+
 namespace pellimo {
 namespace {
 
@@ -46,6 +48,11 @@ public:
     void parse_styles(bool is_reparse) override {
         meter_.spend();
         Element::parse_styles(is_reparse);
+    }
+    /// The root is made ready first, before any table builds its grid.
+    void init() override {
+        if (!this->have_parent()) boundTables(this->shared_from_this());
+        Element::init();
     }
     int render(int x, int y, int max_width, bool second_pass) override {
         meter_.spend();
