@@ -70,14 +70,14 @@ bool ComicStage::goToStartGame() {
     return startPressed();
 }
 
-bool ComicStage::watch(const MovieClip& clip, std::string_view label, bool over) {
+bool ComicStage::watch(const MovieClip& clip, std::string_view label, bool over, bool onShow) {
     if (watchedStep_ != animStat) {
         watches_.clear();
         watchedStep_ = animStat;
     }
     auto found = std::ranges::find_if(
         watches_, [&](const Watch& each) { return each.clip == &clip && each.label == label; });
-    if (found == watches_.end()) found = watches_.insert(watches_.end(), {&clip, std::string(label)});
+    if (found == watches_.end()) found = watches_.insert(watches_.end(), {&clip, std::string(label), onShow});
     if (over) {
         ++found->over;
         if (!clip.isPlaying()) ++found->overAtRest;
@@ -87,27 +87,32 @@ bool ComicStage::watch(const MovieClip& clip, std::string_view label, bool over)
 
 std::string ComicStage::hangReport() const {
     if (watchedStep_ != animStat) return {};
-    const std::string step = "step " + std::to_string(animStat) + " waits for ";
     for (const Watch& watch : watches_) {
-        const MovieClip& clip = *watch.clip;
-        const std::string name = nameOf(clip);
-        if (!watch.label.empty()) {
-            if (watch.overAtRest >= kRestingForGood)
-                return step + name + " to pass its label \"" + watch.label + "\", but " + name +
-                       " rests on it (" + frameText(clip) + "), so the step finds it there on every frame";
-            if (watch.over == 0 && !clip.isPlaying())
-                return step + name + " to pass its label \"" + watch.label + "\", but " + name +
-                       " has stopped on " + frameText(clip) + " without it";
-            continue;
-        }
-        if (watch.over > 0 && clip.isPlaying())
-            return step + name + "'s last frame, but " + name +
-                   " loops: it passes its last frame and goes on, and never rests there";
-        if (watch.over == 0 && !clip.isPlaying() && !clip.onLastFrame())
-            return step + name + "'s last frame, but " + name + " has stopped on " + frameText(clip);
-        if (watch.over == 0 && !clip.visible())
-            return step + name + " to finish on show, but " + name + " is hidden";
+        const std::string why = whyNever(watch);
+        if (why.empty()) continue;
+        const std::string name = nameOf(*watch.clip);
+        const std::string wanted = !watch.label.empty() ? name + " to pass its label \"" + watch.label + "\""
+                                   : watch.onShow       ? name + " to finish on show"
+                                                        : name + "'s last frame";
+        return "step " + std::to_string(animStat) + " waits for " + wanted + ", but " + why;
     }
+    return {};
+}
+
+std::string ComicStage::whyNever(const Watch& watch) {
+    const MovieClip& clip = *watch.clip;
+    const std::string name = nameOf(clip);
+    if (!watch.label.empty() && watch.overAtRest >= kRestingForGood)
+        return name + " rests on it (" + frameText(clip) + "), so the step finds it there on every frame";
+    if (watch.label.empty() && watch.over > 0 && clip.isPlaying())
+        return name + " loops: it passes its last frame and goes on, and never rests there";
+    if (watch.over > 0) return {};
+    // A hidden clip is usually one that was put away, and so also stopped: that it is hidden is the news.
+    if (!clip.visible() && (watch.onShow || !clip.isPlaying()))
+        return name + " is hidden" + (clip.isPlaying() ? "" : ", stopped on " + frameText(clip));
+    if (clip.isPlaying()) return {};
+    if (!watch.label.empty()) return name + " has stopped on " + frameText(clip) + " without it";
+    if (!clip.onLastFrame()) return name + " has stopped on " + frameText(clip);
     return {};
 }
 

@@ -147,7 +147,9 @@ protected:
     // A step waits through these, so that a wait that can never end names itself (`hangReport`).
 
     /// On show and on its last frame.
-    bool finished(const MovieClip& clip) { return watch(clip, {}, clip.visible() && clip.onLastFrame()); }
+    bool finished(const MovieClip& clip) {
+        return watch(clip, {}, clip.visible() && clip.onLastFrame(), true);
+    }
     /// On its last frame, shown or not.
     bool atLastFrame(const MovieClip& clip) { return watch(clip, {}, clip.onLastFrame()); }
     bool passes(const MovieClip& clip, std::string_view label) {
@@ -192,12 +194,16 @@ private:
     struct Watch {
         const MovieClip* clip;
         std::string label;
+        /// Whether the clip must also be on show.
+        bool onShow = false;
         /// Steps in which the wait was over; and in which it was over with the clip at rest.
         int over = 0;
         int overAtRest = 0;
     };
 
-    bool watch(const MovieClip& clip, std::string_view label, bool over);
+    bool watch(const MovieClip& clip, std::string_view label, bool over, bool onShow = false);
+    /// Why the wait can never be over, or nothing.
+    static std::string whyNever(const Watch& watch);
     /// Runs a reaction to the player, and notes whether it began a sequence.
     void react(const std::function<void()>& reaction);
 

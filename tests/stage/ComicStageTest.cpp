@@ -52,6 +52,7 @@ public:
         }
     }
     void ending() {
+        if (waits) return waits(*this);
         if (dismays) {
             if (dismayAfter(loops, onlooker, rests, EndTag::BAD, 1)) turnedOnFrame = loops.currentFrame();
             return;
@@ -64,10 +65,13 @@ public:
     static constexpr int kItem = 1;
     static constexpr int kSequenceItem = 2;
 
+    using ComicStage::atLastFrame;
     using ComicStage::capture;
     using ComicStage::fadeInMusic;
     using ComicStage::fadeOutMusic;
+    using ComicStage::finished;
     using ComicStage::getNoPopItem;
+    using ComicStage::passes;
 
     MovieClip& target = clip("_target");
     MovieClip& rests = actor("_rests", Hidden);
@@ -81,6 +85,8 @@ public:
     bool waitForResting = false;
     bool waitForLooping = false;
     bool dismays = false;
+    /// What the ending waits for, in place of the usual.
+    std::function<void(ComicProbe&)> waits;
     int turnedOnFrame = 0;
     int hold = StageDefaults::endHold;
     int dropsUsed = 0;
@@ -287,6 +293,34 @@ TEST_F(ComicStageTest, AWaitThatCanNeverEndNamesTheClipTheLabelAndTheStep) {
     probe.waitForLooping = false;
     probe.waitForResting = true;
     probe.changeAnimStat(ComicProbe::kEnding + 1);
+    EXPECT_EQ(probe.hangReport(), "");
+}
+
+TEST_F(ComicStageTest, AWaitOnAHiddenClipSaysThatItIsHidden) {
+    const struct {
+        void (*wait)(ComicProbe&);
+        const char* report;
+    } cases[] = {
+        {[](ComicProbe& probe) { probe.finished(probe.rests); },
+         "step 4 waits for _rests to finish on show, but _rests is hidden, stopped on frame 1 of 6"},
+        {[](ComicProbe& probe) { probe.atLastFrame(probe.rests); },
+         "step 4 waits for _rests's last frame, but _rests is hidden, stopped on frame 1 of 6"},
+        {[](ComicProbe& probe) { probe.passes(probe.rests, "turn"); },
+         "step 4 waits for _rests to pass its label \"turn\", but _rests is hidden, stopped on frame 1 of 6"},
+    };
+    for (const auto& each : cases) {
+        ComicProbe& probe = playOn("KONDATE");
+        probe.waits = each.wait;
+        press(probe, "startBtn");
+        host->runFrames(12);
+        EXPECT_EQ(probe.hangReport(), each.report);
+    }
+    // Hidden but playing, it still gets to its last frame; only a wait that wants it on show is stuck.
+    ComicProbe& probe = playOn("KONDATE");
+    probe.waits = [](ComicProbe& probe) { probe.atLastFrame(probe.loops); };
+    probe.loops.setVisible(false);
+    press(probe, "startBtn");
+    host->runFrames(3);
     EXPECT_EQ(probe.hangReport(), "");
 }
 
