@@ -317,7 +317,9 @@ void STAGE_DARUMASAN::boyTagsSister() {
         soundContorol("SE_SYAKIN");
     } else if (finished(girlMoveMC)) {
         hide(girlMoveMC, hiStop3MC, maDarukoroMC);
+        // She turns back to the tree as the round goes on; no new round is called.
         reveal(maFirstMC);
+        maFirstMC.clip("_say").setVisible(false);
         reveal(hiStop3EndMC);
         maDarukoroMC.gotoAndStop(1);
         playAll(hiStop3EndMC);

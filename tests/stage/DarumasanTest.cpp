@@ -62,5 +62,36 @@ TEST(StageDarumasan, TheMenuOpenedWithTheChantLeavesTheBoyHisWholeCreep) {
     }
 }
 
+// The poster swings about its one pin, and a player aims the tack at its loose top corner, where the pinned
+// poster shows the second pin. The tack rides a little above the finger, so a finger on that corner holds it
+// over the rim of the notice board; that must pin the poster however far the wind has swung it, and so must
+// the tack itself held over the corner.
+TEST(StageDarumasan, TheTackIsTakenAtThePostersLooseCornerAtEverySwing) {
+    /// The corner where the second pin goes, from the pin that holds the poster.
+    constexpr Point kLooseCorner{110, 2};
+    for (const bool fingerOnCorner : {true, false}) {
+        /// The wind swings the poster to and fro in 18 frames.
+        for (int wait = 0; wait < 18; wait += 6) {
+            SCOPED_TRACE(
+                (fingerOnCorner ? "the finger on the corner, after " : "the tack on the corner, after ") +
+                std::to_string(wait) + " frames");
+            Player player;
+            GameScene& game = player.enterStage("DARUMASAN", true);
+            player.waitForScene<GameScene>();
+            auto& stage = dynamic_cast<ComicStage&>(*game.stage());
+            player.waitFor("the stage", [&] { return game.isIdle() && stage.isIdle(); });
+            player.tap(stage.clip("_gabyoHitAreaMC"));
+            player.tapWhenReady("okBtn");
+            player.waitFor("the tack", [&] { return game.isIdle() && game.isBarUp() && game.slotOf(1); });
+            player.runFrames(wait);
+            const Point corner = stage.clip("_chirashiMC").localToGlobal(kLooseCorner);
+            player.drag(player.pointOn(*game.slotOf(1)).value(),
+                        fingerOnCorner ? corner : corner + Player::kFingerBelowItem);
+            player.runFrames(2);
+            EXPECT_TRUE(stage.clip("_chirashiTomeruMC").visible());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
