@@ -1,5 +1,7 @@
 #include "stage/STAGE_ONESYO.h"
 
+#include <algorithm>
+
 #include "frame/Main.h"
 #include "save/Pro.h"
 
@@ -15,6 +17,10 @@ constexpr int kSlideStep = 5;
 constexpr int kDreamOpensFrame = 2;
 /// Steps in which the snot bubbles fade once the dream self has reached the toilet.
 constexpr int kBubbleFadeSteps = 10;
+/// Once time is up the last runner dashes for the shut toilet at so many times the others' pace.
+constexpr int kDashPace = 4;
+/// Where the boy who slept through the time is found in the morning, still asleep in the hung-out futon.
+constexpr std::string_view kStillAsleepLabel = "OVERSLEPT";
 
 constexpr std::string_view kRunSound = "SE_RUN";
 constexpr std::string_view kTapSound = "SE_TAP";
@@ -224,9 +230,9 @@ void STAGE_ONESYO::lastRunnerComes() {
     if (hiDreamBadMC.visible()) fadeBubbles();
     hurryOff();
     MovieClip& walker = migi_.walker;
-    // Time is up and nobody can stop him now: the last one comes at a dash, twice the pace of the others.
+    // Time is up and nobody can stop him now: the last one comes at a dash.
     if (walker.visible() && walker.isPlaying() && !walker.onLastFrame())
-        walker.gotoAndPlay(walker.currentFrame() + 1);
+        walker.gotoAndPlay(std::min(walker.currentFrame() + kDashPace - 1, walker.totalFrames()));
     if (!walker.visible() && passes(toireCloseMC, "TOIRE_CLOSE")) {
         show(walker);
     } else if (!hiDreamBadMC.visible() && atLastFrame(walker)) {
@@ -255,7 +261,11 @@ void STAGE_ONESYO::wetBed(Sticker sticker) {
         whiteOut(whiteOutMC);
     } else if (passes(whiteOutMC, kWhiteLabel)) {
         reveal(haikeiBadMC, motherBadMC);
-        show(hiBadMC);
+        if (sticker == kOverslept) {
+            replayFrom(hiBadMC, kStillAsleepLabel);
+        } else {
+            show(hiBadMC);
+        }
     } else if (passes(whiteOutMC, kWhiteEndLabel)) {
         playAll(motherBadMC);
     } else if (atLastFrame(whiteOutMC)) {

@@ -71,7 +71,8 @@ private:
     void turnBackAll();
     void startBadEnding(Runner& runner);
     void hurryOff();
-    /// The part that both bad endings share: the wet bed, and the morning after.
+    /// The part that both bad endings share: the wet bed, and the morning after, where the boy who slept
+    /// through the time is found still asleep in the futon.
     void wetBed(Sticker sticker);
     void fadeBubbles();
     /// Moves the scene, and the snapshot with it.

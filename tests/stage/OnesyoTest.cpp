@@ -97,5 +97,68 @@ TEST(StageOnesyo, ABubbleTapLatchedAsARunnerGetsThereIsDropped) {
     EXPECT_EQ(dream.game.endTag(), EndTag::BAD);
 }
 
+// Each runner comes out of his mist wholly inside the dream, where he can be seen and tapped, not at the edge
+// of the view.
+TEST(StageOnesyo, RunnersComeOutWellInsideTheView) {
+    Dream dream;
+    for (const char* name : kWalkers) {
+        MovieClip& walker = dream.part(name);
+        walker.gotoAndStop(3);
+        const Rect seen = walker.stageBounds();
+        EXPECT_GE(seen.x, 24) << name;
+        EXPECT_LE(seen.right(), 616) << name;
+    }
+}
+
+// However near his mist he is caught, the tap is seen: a mark jumps over the runner for half a second as he
+// turns, and it comes again for the next one sent back on that side.
+TEST(StageOnesyo, ARunnerSentBackIsMarkedForHalfASecond) {
+    Dream dream;
+    for (int round = 1; round <= 5; ++round) {
+        MovieClip& walker = dream.runnerAt(8);
+        dream.player.tap(walker);
+        dream.player.runFrames();
+        ASSERT_FALSE(walker.visible()) << round;
+        MovieClip* back = nullptr;
+        for (const char* name :
+             {"_hiDreamUeBackMC", "_hiDreamMigiBackMC", "_hiDreamShitaBackMC", "_hiDreamHidariBackMC"}) {
+            if (dream.part(name).visible() && !dream.part(name).onLastFrame()) back = &dream.part(name);
+        }
+        ASSERT_NE(back, nullptr) << round;
+        MovieClip& mark = back->clip("_sentBack");
+        for (int frame = 1; frame <= 12; ++frame) {
+            EXPECT_TRUE(mark.isPlaying() && !mark.onLastFrame()) << round << " at " << frame;
+            EXPECT_TRUE(mark.stageBounds().intersects(walker.stageBounds().grown(40)))
+                << round << " at " << frame;
+            dream.player.runFrames();
+        }
+    }
+}
+
+// Time is up: the toilet's lid drops, the last runner dashes up and gets there, and within six seconds it is
+// morning, with the futon hung out and the boy still asleep in it, unlike the morning after the other wet
+// bed.
+TEST(StageOnesyo, TimeUpEndsWithinSixSecondsOnTheBoyStillAsleep) {
+    Dream dream;
+    dream.toTheBubble();
+    MovieClip& lid = dream.part("_toireCloseMC");
+    dream.player.waitFor("the time-up", [&] {
+        for (const char* name : kWalkers) {
+            MovieClip& walker = dream.part(name);
+            if (walker.visible() && walker.currentFrame() >= 8 && !walker.onLastFrame())
+                dream.player.tap(walker);
+        }
+        return lid.isPlaying();
+    });
+    int frames = 0;
+    while (dream.game.endTag() == EndTag::None && frames <= 240) {
+        dream.player.runFrames();
+        ++frames;
+    }
+    EXPECT_EQ(dream.game.endTag(), EndTag::BAD);
+    EXPECT_LE(frames, 6 * 24);
+    EXPECT_TRUE(dream.part("_hiBadMC").onLastFrame());
+}
+
 }  // namespace
 }  // namespace pellimo
