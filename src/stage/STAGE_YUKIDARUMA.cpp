@@ -24,6 +24,12 @@ struct Piece {
 constexpr Piece kPieces[] = {
     {"START_FIRST", "hahen1"}, {"START_SECOND", "hahen2"}, {"START_FINAL", "hahen3"}};
 
+/// How the family takes each mishap: the onlookers' reactions of the bad endings carry one of each.
+constexpr std::string_view kMeltedDismay = "melted";
+constexpr std::string_view kBuriedDismay = "buried";
+constexpr std::string_view kRadishDismay = "radish";
+constexpr std::string_view kDismays[] = {kMeltedDismay, kBuriedDismay, kRadishDismay};
+
 const Cue kCues[] = {
     {"SE_SMALL_DOOR"},
     {"SE_NEZUMI"},
@@ -239,7 +245,7 @@ void STAGE_YUKIDARUMA::snowmanMelts() {
         reveal(darumaBadTokeru4FaceMC);
         show(darumaBadTokeru4BodyMC);
     } else {
-        familyIsDismayed(darumaBadTokeru4BodyMC, kMelted);
+        familyIsDismayed(darumaBadTokeru4BodyMC, kMelted, kMeltedDismay);
     }
 }
 
@@ -283,7 +289,7 @@ void STAGE_YUKIDARUMA::roofSnowFalls() {
         reveal(yaneYukiBadMC);
         show(darumaBadyukiFallMC);
     } else {
-        familyIsDismayed(darumaBadyukiFallMC, kBuried);
+        familyIsDismayed(darumaBadyukiFallMC, kBuried, kBuriedDismay);
     }
 }
 
@@ -305,7 +311,7 @@ void STAGE_YUKIDARUMA::radishIsTooHeavy() {
         show(darumaPartsFallDaikonMC);
         playAll(darumaPartsFallMeMC, darumaFaceZureruMC);
     } else {
-        familyIsDismayed(darumaFaceZureruMC, kRadishNose);
+        familyIsDismayed(darumaFaceZureruMC, kRadishNose, kRadishDismay);
     }
 }
 
@@ -321,13 +327,21 @@ void STAGE_YUKIDARUMA::boyReacts(MovieClip& reaction) {
     replay(reaction);
 }
 
-void STAGE_YUKIDARUMA::familyIsDismayed(const MovieClip& mishap, Sticker sticker) {
+void STAGE_YUKIDARUMA::familyIsDismayed(const MovieClip& mishap, Sticker sticker, std::string_view dismay) {
     if (!dismayAfter(mishap, maFirstMC, maBadMC, EndTag::BAD2, sticker)) return;
     // Grandpa is struck where he stands.
     hide(gchanFirstMC);
     reveal(gchanBadMC);
     soundContorol("SE_GAAN");
     boyReacts(hiGaan);
+    // Each of the three takes this mishap in a way of their own.
+    for (MovieClip* onlooker : {&maBadMC, &gchanBadMC, &hiGaan}) {
+        for (const std::string_view each : kDismays) {
+            MovieClip& reaction = onlooker->clip(each);
+            reaction.setVisible(each == dismay);
+            if (each == dismay) reaction.gotoAndPlay(1);
+        }
+    }
 }
 
 }  // namespace pellimo

@@ -68,7 +68,7 @@ private:
     /// The face knocked askew keeps the parts that it had.
     void dressFaceAskew();
     /// The sister's dismay, and grandpa's beside her, end the play once the mishap has played out.
-    void familyIsDismayed(const MovieClip& mishap, Sticker sticker);
+    void familyIsDismayed(const MovieClip& mishap, Sticker sticker, std::string_view dismay);
     bool allPartsSet() const;
     /// The boy gives up wondering, and takes what has happened.
     void boyReacts(MovieClip& reaction);
