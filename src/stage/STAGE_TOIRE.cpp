@@ -423,8 +423,10 @@ void STAGE_TOIRE::handAtTheDoor() {
 void STAGE_TOIRE::ghostInTheToilet(MovieClip& jumpingOut) {
     listenTo(jumpingOut);
     if (passes(hiLastBadWalkMC, kGhostJumps)) {
-        // Mother forgets her glasses at the shout, so that one fright holds the picture.
+        // Mother jumps at the shout too, and forgets her glasses, so that one fright holds the picture.
         hide(motherWish);
+        if (motherFirstMC.visible()) change(motherFirstMC, motherBikkuriMC);
+        if (motherMeganeMC.visible()) change(motherMeganeMC, motherMeganeBikkuriMC);
         if (ghostLastMC.visible()) {
             hide(ghostLastMC);
         } else {
@@ -470,6 +472,8 @@ void STAGE_TOIRE::motherFrightensBoy() {
 void STAGE_TOIRE::boyIsDone() {
     listenTo(doorLastMC, hiLastClearReturnMC);
     if (passes(doorLastMC, kFlush)) fadeInMusic("BGM_MAIN");
+    // Mother, who can see again, is there to cheer him as he comes out.
+    if (passes(doorLastMC, kDoorShut)) change(motherMeganeMC, motherHomeruMC);
     if (toiletIsUsed(hiLastClearReturnMC)) return;
     // The fanfare is on his clip, as he shows that he went all by himself.
     if (hiLastClearReturnMC.visible()) endAfterHold(hiLastClearReturnMC, EndTag::CLEAR, kAllByHimself, 1);

@@ -141,6 +141,9 @@ private:
     MovieClip& ghostGrasanLastBaaMC = actor("_ghostGrasanLastBaaMC", Hidden);
     MovieClip& motherFirstMC = actor("_motherFirstMC", Hidden);
     MovieClip& motherMeganeMC = actor("_motherMeganeMC", Hidden);
+    MovieClip& motherHomeruMC = actor("_motherHomeruMC", Hidden);
+    MovieClip& motherBikkuriMC = actor("_motherBikkuriMC", Hidden);
+    MovieClip& motherMeganeBikkuriMC = actor("_motherMeganeBikkuriMC", Hidden);
     MovieClip& motherBadMC = actor("_motherBadMC", Hidden);
     MovieClip& hiLastWalkMC = actor("_hiLastWalkMC", Hidden);
     MovieClip& hiLastBadWalkMC = actor("_hiLastBadWalkMC", Hidden);

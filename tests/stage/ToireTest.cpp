@@ -37,5 +37,19 @@ TEST(StageToire, WheneverTheBoyWaitsTheViewShowsHisTile) {
     }
 }
 
+// Every ending of the night's walk is a short fright or a short triumph: the mother ending, the longest, has
+// the boy in and out of the toilet and up against his groping mother well inside six seconds of the last
+// press.
+TEST(StageToire, EveryEndingIsOverWithinSixSeconds) {
+    for (const Route& route : routesOf("TOIRE")) {
+        SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
+        Player player;
+        RouteRunner runner(player);
+        runner.run(route);
+        EXPECT_GT(runner.endingSeconds(), 0);
+        EXPECT_LE(runner.endingSeconds(), 6.0);
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
