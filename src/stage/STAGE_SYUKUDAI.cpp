@@ -101,9 +101,10 @@ void STAGE_SYUKUDAI::_start() {
     changeAnimStat(STEP_START);
     moveBtnVisible(false);
     if (skipsIntro()) {
-        // A jump to the rest skips the frame on which the bubble shows itself.
+        // The bubble is put straight on the frame where it rests once shown. Left on its first frame, it
+        // would play from there when an ending sends it out of the boy's head, stop again where it rests, and
+        // the calculator's and the console's endings would wait for its last frame for ever.
         hukidashiMC.gotoAndStop(kProblemShown);
-        hukidashiMC.setVisible(true);
         MovieClip& problem = hukidashiMC.clip("_in");
         problem.gotoAndStop(problem.totalFrames());
         moveBtnVisible(true);
@@ -407,8 +408,8 @@ void STAGE_SYUKUDAI::boyAnswers() {
     } else if (passes(whiteOutMC, kWhiteLabel)) {
         stopSound("SE_ZIKAKU");
         // Mother has come to see the sheet, and the sister has gone off to play.
-        hide(hiKakidashiMC, hiKakidashiTemaeMC, maFirstMC, maMoguMC, maTekuMC, suziMaUnderMC, print,
-             tukueIchigoTabeMC);
+        // The cards she left stay on the floor where they lay.
+        hide(hiKakidashiMC, hiKakidashiTemaeMC, maFirstMC, maMoguMC, maTekuMC, print, tukueIchigoTabeMC);
         reveal(face, faceTemae);
         show(clear ? motherClearMC : motherBadAraraMC);
     } else if (passes(whiteOutMC, kWhiteEndLabel)) {
