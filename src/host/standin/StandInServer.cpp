@@ -229,7 +229,6 @@ void StandInServer::listen() {
         const int yes = 1;
         setsockopt(socket.number(), IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
 
-        const std::scoped_lock lock(connectionsMutex_);
         std::erase_if(connections_, [](Connection& connection) {
             if (!connection.done) return false;
             connection.thread.join();

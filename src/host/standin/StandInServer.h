@@ -59,7 +59,7 @@ private:
     std::mutex siteMutex_;
     Site site_;
     Watcher watcher_;
-    std::mutex connectionsMutex_;
+    /// Only the listener's thread touches them while it runs.
     std::list<Connection> connections_;
     std::thread listening_;
 };
