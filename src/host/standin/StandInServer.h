@@ -1,20 +1,20 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "host/standin/Site.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace pellimo {
 
 /// Plays the maker's servers over real HTTP, on a free loopback port, for as long as it exists.
+///
+/// Any program on the machine may connect, so no client holds it: each request has a few seconds in all,
+/// from the connection to the last byte of the reply, only so many are served at once, and destroying the
+/// server closes every connection at once, whatever its client is doing.
 class StandInServer {
 public:
     using Watcher = std::function<void(const SiteRequest&, const SiteReply&)>;
@@ -31,13 +31,37 @@ public:
     void watch(Watcher watcher);
 
 private:
-    void answer(const httplib::Request& request, const std::string& form, httplib::Response& response);
+    /// A file descriptor that closes itself.
+    class Descriptor {
+    public:
+        explicit Descriptor(int number = -1) : number_(number) {}
+        Descriptor(Descriptor&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
+        Descriptor& operator=(Descriptor other) noexcept {
+            std::swap(number_, other.number_);
+            return *this;
+        }
+        ~Descriptor();
+        int number() const { return number_; }
 
-    std::unique_ptr<httplib::Server> server_;
+    private:
+        int number_;
+    };
+    struct Connection;
+
+    void listen();
+    void talk(Connection& connection);
+    SiteReply answer(const SiteRequest& request);
+
+    Descriptor listener_;
+    /// Nothing is written to it: it is closed at the end, and from then on every wait of every thread
+    /// returns at once.
+    Descriptor stopRead_, stopWrite_;
     std::mutex siteMutex_;
     Site site_;
     Watcher watcher_;
-    std::thread listener_;
+    /// Only the listener's thread touches them while it runs.
+    std::list<Connection> connections_;
+    std::thread listening_;
 };
 
 }  // namespace pellimo
