@@ -13,6 +13,9 @@ constexpr std::string_view kCurtainShut = "open_start";
 constexpr std::string_view kCurtainOpen = "open";
 /// Where the boy's zombie game lets the father in.
 constexpr std::string_view kFatherComesIn = "in_father";
+/// From here the sister at her toy stove looks up at the father coming in, starts when her brother does, and
+/// laughs at him once he has fainted.
+constexpr std::string_view kSisterSeesFather = "sees_father";
 /// The hero's run through the grass, on which the clear does not count.
 constexpr std::string_view kRunThroughGrass = "SE_RUN_SIBAFU";
 /// The clear's fanfare sounds on the third step on its last picture, and the play ends on the seventh.
@@ -303,6 +306,7 @@ void STAGE_GAME::zombieGame() {
     listenTo(game, game.clip("_in"), hiBadZombieMC, fatherBadMC);
     if (passes(hiBadZombieMC, kFatherComesIn)) {
         show(fatherBadMC);
+        replayFrom(maFirstMC, kSisterSeesFather);
     } else if (finished(hiBadZombieMC)) {
         end(EndTag::BAD, kTooScary);
     }

@@ -32,6 +32,8 @@ constexpr std::string_view kWater = "SE_MIZU";
 constexpr int kClearHold = 5;
 /// A bad ending ends on its first step on the last picture.
 constexpr int kBadHold = 1;
+/// What the poolside shows of the boy who went through the icy water unsent.
+constexpr std::string_view kDashedThrough = "_nureru";
 
 const Cue kCues[] = {
     {"SE_MIZU"},
@@ -219,13 +221,16 @@ void STAGE_ZIGOKU::onHiKasa() {
 bool STAGE_ZIGOKU::startPressed() {
     if (holdsUmbrella()) {
         beginEnding(STEP_BAD_KASA);
+        endsAs(kasaBoy_.way);
         replay(hiKasaStandByMC);
     } else if (!waterRuns()) {
         beginEnding(STEP_BAD_NUREZU);
+        endsAs(dryBoy_.way);
         hide(hiFirstTaikiMC);
         replay(hiNikoStandByMC);
     } else if (!valveFitted()) {
         beginEnding(STEP_BAD_NURERU);
+        endsAs(kDashedThrough);
         replay(hiFirstTaikiMC);
     } else {
         beginEnding(STEP_CLEAR);
@@ -233,6 +238,12 @@ bool STAGE_ZIGOKU::startPressed() {
         replay(hiNikoStandByMC);
     }
     return true;
+}
+
+void STAGE_ZIGOKU::endsAs(std::string_view way) {
+    for (MovieClip* clip : {&hiBadBackMC, &hiBadBuruMC}) {
+        if (DisplayObject* part = clip->find(way)) part->setVisible(true);
+    }
 }
 
 void STAGE_ZIGOKU::goOutToThePool(MovieClip& walker) {

@@ -38,6 +38,8 @@ private:
         MovieClip& stands;
         MovieClip& startled;
         Sticker sticker;
+        /// The part of the poolside pictures that only this ending shows.
+        std::string_view way;
     };
 
     void startPlayMC() override;
@@ -65,6 +67,9 @@ private:
     void throughTheColdWater();
     void throughTheWarmShower();
     void sentBack(const SentBack& boy);
+    /// Brings in what this ending alone shows at the poolside, in each of its clips that has it: the umbrella
+    /// afloat in the pool, the peace sign frozen, the boy who dashed through the ice.
+    void endsAs(std::string_view way);
     /// The view turns white, and the poolside comes in behind it.
     void goOutToThePool(MovieClip& walker);
 
@@ -123,10 +128,11 @@ private:
     MovieClip& barubuHitAreaMC = clip("_barubuHitAreaMC");
     MovieClip& hiHitAreaMC = clip("_hiHitAreaMC");
 
-    const SentBack kasaBoy_{hiKasaStandByMC,  hiKasaGoMC,  hiBadKasaDeruMC,
-                            hiBadKasaTachiMC, hiBadKasaMC, kUnderTheUmbrella};
-    const SentBack dryBoy_{hiNikoStandByMC,      hiMizutomeGoMC,  hiBadMizutomeDeruMC,
-                           hiBadMizutomeTachiMC, hiBadMizutomeMC, kBoneDry};
+    const SentBack kasaBoy_{hiKasaStandByMC, hiKasaGoMC,        hiBadKasaDeruMC, hiBadKasaTachiMC,
+                            hiBadKasaMC,     kUnderTheUmbrella, "_kasa"};
+    const SentBack dryBoy_{
+        hiNikoStandByMC, hiMizutomeGoMC, hiBadMizutomeDeruMC, hiBadMizutomeTachiMC, hiBadMizutomeMC,
+        kBoneDry,        "_nurezu"};
 };
 
 }  // namespace pellimo

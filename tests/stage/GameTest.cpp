@@ -46,5 +46,41 @@ expect BAD 1
     EXPECT_EQ(pressesRefused, 2);
 }
 
+// In the zombie game the sister is no statue: from the moment her father comes in she plays her own moment,
+// looks up, starts when her brother does and laughs at him once he has fainted, and is on its last picture
+// when the play ends.
+TEST(StageGame, TheSisterReactsWhenTheFatherComesInAndHerBrotherFaints) {
+    Player player;
+    int framesBeforeTheFather = 0;
+    int firstFrameWithTheFather = 0;
+    bool onHerLastPictureAtTheEnd = false;
+    auto watch = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        const MovieClip& sister = game->stage()->clip("_maFirstMC");
+        const MovieClip& father = game->stage()->clip("_fatherBadMC");
+        if (!father.visible()) {
+            if (sister.currentFrame() != 1) ++framesBeforeTheFather;
+        } else if (firstFrameWithTheFather == 0) {
+            firstFrameWithTheFather = sister.currentFrame();
+        }
+        if (game->endTag() != EndTag::None && !onHerLastPictureAtTheEnd)
+            onHerLastPictureAtTheEnd = sister.visible() && sister.onLastFrame() && sister.totalFrames() > 1;
+    });
+    RouteRunner(player).run(routeIn(R"(
+stage GAME retry
+tap _codeHitAreaMC
+tap _tobiraHitAreaMC
+tap _tobiraHitAreaMC
+drop 2 _hiHitAreaMC
+until startBtn visible
+start
+expect BAD 1
+)"));
+    EXPECT_EQ(framesBeforeTheFather, 0);
+    EXPECT_GT(firstFrameWithTheFather, 1);
+    EXPECT_TRUE(onHerLastPictureAtTheEnd);
+}
+
 }  // namespace
 }  // namespace pellimo

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
@@ -45,6 +49,46 @@ expect CLEAR 4
     EXPECT_GT(framesWaiting, 20);
     EXPECT_GT(framesRisen, 0);
     EXPECT_TRUE(hiddenOn.empty()) << "hidden on frame " << hiddenOn.front() << " of the steam";
+}
+
+// Each of the three bad endings ends on its own picture at the poolside, and the one sent back is soaked in
+// sight, under the pool's own shower, never off the edge of the view.
+TEST(StageZigoku, EachBadEndingSoaksTheBoyInSightAndEndsOnItsOwnPicture) {
+    struct Case {
+        const char* route;
+        const char* way;
+        bool sentBack;
+    };
+    const Case cases[] = {
+        {"stage ZIGOKU retry\nstart\nexpect BAD 2\n", "_nureru", false},
+        {"stage ZIGOKU retry\ntap _kasaHitAreaMC\ndrop 2 _hiHitAreaMC\nstart\nexpect BAD 1\n", "_kasa", true},
+        {"stage ZIGOKU retry\ntap _tobiraAkeruHitAreaMC\ntap _leverHitAreaMC\nwait 30\nstart\nexpect BAD 3\n",
+         "_nurezu", true},
+    };
+    const char* const ways[] = {"_nureru", "_kasa", "_nurezu"};
+    for (const Case& test : cases) {
+        Player player;
+        std::vector<std::string> shownAtTheEnd;
+        double leftmost = 640;
+        auto watch = player.afterFrame.connect([&] {
+            auto* game = player.scene<GameScene>();
+            if (!game || !game->stage()) return;
+            MovieClip& back = game->stage()->clip("_hiBadBackMC");
+            MovieClip& shivers = game->stage()->clip("_hiBadBuruMC");
+            if (back.visible()) leftmost = std::min(leftmost, back.stageBounds().x);
+            if (shivers.visible() && test.sentBack)
+                leftmost = std::min(leftmost, shivers.clip(test.way).stageBounds().x);
+            if (game->endTag() == EndTag::None || !shownAtTheEnd.empty()) return;
+            for (const char* way : ways) {
+                if (shivers.visible() && shivers.clip(way).visible()) shownAtTheEnd.push_back(way);
+            }
+        });
+        RouteRunner(player).run(routeIn(test.route));
+        EXPECT_EQ(shownAtTheEnd, std::vector<std::string>{test.way}) << test.route;
+        if (test.sentBack) {
+            EXPECT_GE(leftmost, 0) << test.route;
+        }
+    }
 }
 
 }  // namespace
