@@ -54,6 +54,7 @@ void PopUp::_open() {
     setPosition(stdPos);
     stat = STAT_OPENING;
     setVisible(true);
+    takeTaps(true);
     setAlpha(fadesIn() ? 0 : 1);
     fadeCnt = 0;
     events.emit(EVENT_OPENING);
@@ -67,6 +68,8 @@ void PopUp::call_opened() {
 
 void PopUp::_close() {
     stat = STAT_CLOSING;
+    // What it uncovers as it goes can be pressed at once.
+    takeTaps(false);
     setAlpha(1);
     events.emit(EVENT_CLOSING);
 }
@@ -79,6 +82,11 @@ void PopUp::call_closed() {
     if (std::exchange(stickerShareGameSceneFlg, false)) return;
     // A copy, since the callback may set the next one.
     if (const auto callback = callBackFunction) callback();
+}
+
+void PopUp::takeTaps(bool taken) {
+    setPointerEnabled(taken);
+    setPointerChildren(taken);
 }
 
 void PopUp::_remove() {

@@ -75,6 +75,8 @@ private:
     bool fadesOut() const { return fadeType == FADE_TYPE_ALL || fadeType == FADE_TYPE_CLOSE; }
     void stepOpening();
     void stepClosing();
+    /// A closing popup lets every tap through to what lies beneath.
+    void takeTaps(bool taken);
 
     const double openSec;
     const double closeSec;

@@ -144,6 +144,8 @@ void GameScene::play_loop() {
     if (popups_->popLoop()) {
         // The finger that carried an item is needed for the popup.
         itemBar_->putBack();
+        // Only a popup on its way out lets a press through, and the press waits for it to be gone.
+        if (press != Press::Camera && btnFlg == Press::None) btnFlg = press;
     } else {
         stepPlay(press);
     }

@@ -87,6 +87,17 @@ TEST_F(MenuTest, WithoutAVideoTheNoticeComesAndNothingIsUnlocked) {
     await<HintPop>(kClosed);
 }
 
+TEST_F(MenuTest, TheHintsCloseAtTheFirstPressEvenWhileTheConfirmationIsStillLeaving) {
+    play("ZOO");
+    auto& hints = openFromMenu<HintPop>("_in.hintBtn");
+    press(hints, "_in._hint1Btn");
+    auto& confirmation = await<KaihoPop>(kOpened, &hints.clip("popDummy"));
+    press(confirmation, "_in._closeBtn");
+    press(hints, "_in._closeBtn");
+    ASSERT_TRUE(confirmation.visible());
+    EXPECT_TRUE(host->runUntil([&] { return hints.stat == PopUp::Stat::STAT_CLOSING; }, 24));
+}
+
 TEST_F(MenuTest, AVideoThatOutlivesItsPopupUnlocksTheHintItWasStartedFor) {
     play("ZOO");
     watch(openFromMenu<HintPop>("_in.hintBtn"), "_in._hint1Btn");

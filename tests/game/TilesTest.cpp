@@ -140,5 +140,20 @@ TEST_F(TilesTest, ArrowsThatTheStageHidesStayHiddenThroughItsSlidesUntilItShowsT
     EXPECT_EQ(arrows(), "<");
 }
 
+TEST_F(TilesTest, AnArrowPressedAsAnItemPopupLeavesSlidesOnceThePopupHasGone) {
+    for (const int framesAfterOk : {0, 5, 10}) {
+        SCOPED_TRACE(framesAfterOk);
+        play("SANTA");
+        stage->getItem(1);
+        ItemGetPop& popup = await<ItemGetPop>();
+        press(popup, "_in.okBtn");
+        host->runFrames(framesAfterOk);
+        ASSERT_TRUE(popup.visible());
+        ASSERT_EQ(arrows(), "<>");
+        host->tap(game->clip("leftBtn").localToGlobal({}));
+        EXPECT_TRUE(host->runUntil([&] { return stage->tileNowNo == 1; }, 24));
+    }
+}
+
 }  // namespace
 }  // namespace pellimo

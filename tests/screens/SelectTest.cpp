@@ -190,12 +190,14 @@ TEST_F(SelectTest, TheOtherGamesOpenInTheBrowserAndNothingStartsBeneathThem) {
     EXPECT_THAT(host->system().openedUrls, ElementsAre("http://server.test/qv-radish"));
 
     tap(part("_headerMC._stickerBtn"));
+    EXPECT_FALSE(leaving());
+    EXPECT_THAT(host->system().openedUrls, testing::SizeIs(1));
+
+    // As it leaves, what it uncovers takes taps at once.
     tap(games.clip("_in._closeBtn"));
     tapStage(1);
-    EXPECT_FALSE(leaving()) << "not while it closes either";
-    settle();
-    EXPECT_FALSE(games.shown());
-    EXPECT_THAT(host->system().openedUrls, testing::SizeIs(1));
+    EXPECT_TRUE(games.shown());
+    EXPECT_TRUE(leaving());
 }
 
 TEST_F(SelectTest, APlayerWhoHasFunIsInvitedToReview) {

@@ -226,6 +226,36 @@ TEST_F(ComicStageTest, ARefusingTargetEndsTheSearchButOneThatIsClosedLetsTheNext
     }
 }
 
+TEST_F(ComicStageTest, AnItemLetGoWhereNothingTakesItShowsThePuzzledMarkInEveryStep) {
+    ComicProbe& probe = playOn("ZOO");
+    probe.open = true;
+    const MovieClip& mark = game->clip("missMC");
+    constexpr Point kBesideTarget{320, 700};
+    const struct {
+        bool busy;
+        Point where;
+        bool marked;
+    } cases[] = {
+        {false, kBesideTarget, true},
+        {true, kBesideTarget, true},
+        {true, kOnTarget, true},
+        {false, kOnTarget, false},
+    };
+    for (const auto& [busy, where, marked] : cases) {
+        SCOPED_TRACE(testing::Message() << busy << where.y);
+        waitUntilIdle();
+        probe.dropsUsed = 0;
+        if (!game->slotOf(ComicProbe::kItem)) probe.itemRequests.push_back({ComicProbe::kItem, false});
+        ASSERT_TRUE(host->runUntil([&] { return game->isBarUp() && !mark.visible(); }, 48));
+        if (busy) probe.changeAnimStat(ComicProbe::kBusy);
+        dropOnTarget(ComicProbe::kItem, where);
+        EXPECT_EQ(mark.visible(), marked);
+        // Only a drop that is taken does anything, and only then is the item used up.
+        EXPECT_EQ(probe.dropsUsed, marked ? 0 : 1);
+        EXPECT_EQ(game->slotOf(ComicProbe::kItem) != nullptr, marked);
+    }
+}
+
 TEST_F(ComicStageTest, TwoItemsGivenInOneStepBothComeWithTheirPopupsInTurn) {
     ComicProbe& probe = playOn("ZOO");
     probe.givesItems = true;

@@ -7,21 +7,22 @@
 
 namespace pellimo {
 
-/// The popup takes the taps in the screen's far corners, on every frame of its timeline but the resting
-/// first.
-inline void expectCoversScreen(Display& display, PopUp& popup) {
+/// Whether the popup takes the taps in the screen's far corners, on every frame of its timeline but the
+/// resting first.
+inline void expectCoversScreen(Display& display, PopUp& popup, bool covers = true) {
     const Rect area = display.visibleArea().grown(-1);
     for (int frame = 2; frame <= popup.totalFrames(); ++frame) {
         popup.gotoAndStop(frame);
         for (const Point corner : {Point{area.x, area.y}, Point{area.right(), area.bottom()}}) {
             const DisplayObject* target = display.targetAt(corner);
-            ASSERT_TRUE(target && (target == &popup || target->isBelow(popup)))
+            ASSERT_EQ(target && (target == &popup || target->isBelow(popup)), covers)
                 << typeid(popup).name() << " on frame " << frame;
         }
     }
 }
 
-/// Checks that for every popup below `root`, open and closing, and returns how many there are.
+/// Checks that every popup below `root` takes the taps while open and lets them through while closing, and
+/// returns how many there are.
 inline int expectBackdrops(Display& display, Container& root) {
     int count = 0;
     for (const auto& child : std::vector(root.children())) {
@@ -35,7 +36,7 @@ inline int expectBackdrops(Display& display, Container& root) {
         count += 1 + expectBackdrops(display, *popup);
         expectCoversScreen(display, *popup);
         popup->_close();
-        expectCoversScreen(display, *popup);
+        expectCoversScreen(display, *popup, false);
         popup->setVisible(false);
     }
     return count;
