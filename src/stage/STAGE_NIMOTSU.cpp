@@ -255,21 +255,18 @@ void STAGE_NIMOTSU::choose(const Call& call) {
     soundContorol("SE_PA");
     changeAnimStat(call.step);
     hukidashiMC.gotoAndPlay(kClose);
+    // The phone rings as the choice closes.
+    soundContorol("SE_DENWA");
+    playAll(hiDenwaKakeMC);
 }
 
 bool STAGE_NIMOTSU::ringsAndAnswers(MovieClip& answer) {
-    if (standsOn(hiDenwaKakeMC, kBubbleUp) && atLastFrame(hukidashiMC)) {
-        soundContorol("SE_DENWA");
-        playAll(hiDenwaKakeMC);
-    } else if (finished(hiDenwaKakeMC)) {
-        hide(hiDenwaKakeMC);
-        show(hiDenwaKake2MC);
-        stopSound("SE_DENWA");
-        soundContorol("SE_ZYUWAKI");
-        playAll(answer);
-    } else {
-        return false;
-    }
+    if (!finished(hiDenwaKakeMC) || !atLastFrame(hukidashiMC)) return false;
+    hide(hiDenwaKakeMC);
+    show(hiDenwaKake2MC);
+    stopSound("SE_DENWA");
+    soundContorol("SE_ZYUWAKI");
+    playAll(answer);
     return true;
 }
 
@@ -318,21 +315,22 @@ void STAGE_NIMOTSU::callsGrandpa() {
     }
 }
 
-/// A limousine takes him home, and its driver hands mother the bill.
+/// A limousine takes him home, and its driver hands mother the bill. The car is on its way up while he is
+/// still hanging up, glad.
 void STAGE_NIMOTSU::callsLimousine() {
     listenTo(hukidashiLimMC, untenTojoMC, untenNoruMC, iemaeHiLimMC, iemaeUntenMC, hiDenwaKakeMC, limMC,
              iemaeLimMC);
     if (ringsAndAnswers(hukidashiLimMC)) return;
     if (finished(hukidashiLimMC)) {
         hide(hukidashiLimMC, hiDenwaKake2MC);
-        show(hiDenwaNikkoriMC);
+        show(hiDenwaNikkoriMC, limMC);
+        soundContorol("SE_CAR_BUUN");
     } else if (finished(hiDenwaNikkoriMC)) {
         denwaMC.gotoAndStop(1);
         hide(hiDenwaNikkoriMC);
         reveal(hiLimTaikiMC);
-        show(limMC);
-        soundContorol("SE_CAR_BUUN");
-    } else if (untenTojoMC.currentFrame() == 1 && standsOn(limMC, kLimousineStops)) {
+    } else if (hiLimTaikiMC.visible() && untenTojoMC.currentFrame() == 1 &&
+               standsOn(limMC, kLimousineStops)) {
         soundContorol("SE_CAR_TOBIRA");
         show(untenTojoMC);
     } else if (finished(untenTojoMC)) {

@@ -68,8 +68,8 @@ private:
     void cartLoaded();
     void deliveryManRefuses();
     void dials();
-    /// What every call does first: the phone rings, and the boy listens to the answer. False once that is
-    /// done.
+    /// What every call does first: once the phone has rung and the choice has closed, the boy listens to
+    /// the answer. True in the step in which the answer begins.
     bool ringsAndAnswers(MovieClip& answer);
     void callsMother();
     void callsGrandpa();

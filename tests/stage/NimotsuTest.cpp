@@ -83,5 +83,41 @@ TEST(StageNimotsu, ThePhoneTakesTheCoinOnlyWithTheViewOnIt) {
     EXPECT_EQ(stage.step(), kCalling);
 }
 
+// Every ending is a short joke: it is over within six seconds of the deciding action. And wherever the boy
+// comes home to the front door, he is in the picture whole from the moment the white begins to lift, walking
+// in rather than cut off by the edge of the view.
+TEST(StageNimotsu, EveryEndingIsShortAndTheBoyComesHomeInTheView) {
+    constexpr double kLongestEnding = 6.0;
+    const char* const boysAtTheDoor[] = {"_iemaeHiBadMC", "_iemaeHiMotherMC", "_iemaeHiClearMC",
+                                         "_iemaeHiLimMC"};
+    for (const Route& route : routesOf("NIMOTSU")) {
+        SCOPED_TRACE(route.title());
+        Player player;
+        RouteRunner runner(player);
+        int framesSeenAtTheDoor = 0;
+        const auto look = player.afterFrame.connect([&] {
+            auto* game = player.scene<GameScene>();
+            if (!game || !game->stage()) return;
+            auto& stage = dynamic_cast<ComicStage&>(*game->stage());
+            const MovieClip& cover = stage.clip("_whiteOutMC");
+            if (cover.shown() && cover.children().front()->alpha() >= 1) return;
+            const Rect view = player.host().display().visibleArea();
+            for (const char* path : boysAtTheDoor) {
+                const MovieClip& boy = stage.clip(path);
+                if (!boy.shown()) continue;
+                ++framesSeenAtTheDoor;
+                const Rect seen = boy.stageBounds();
+                EXPECT_GE(seen.x, view.x) << path << " on frame " << boy.currentFrame();
+                EXPECT_LE(seen.right(), view.right()) << path << " on frame " << boy.currentFrame();
+            }
+        });
+        runner.run(route);
+        EXPECT_LE(runner.endingSeconds(), kLongestEnding);
+        // Grandpa's ending alone stays at the school gate.
+        const bool stayedAtSchool = route.title().ends_with("BAD 3");
+        EXPECT_EQ(framesSeenAtTheDoor > 0, !stayedAtSchool);
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
