@@ -302,7 +302,9 @@ void STAGE_SANTA::santaArrives() {
         moveBtnVisible(true);
         changeAnimStat(STEP_TAIKI);
         hide(shootingStarMC, sichakuFirstMC);
-        reveal(tonakaiMC, sichakuInSantaMC);
+        reveal(sichakuInSantaMC);
+        // The sleigh comes out of the star and flies off to land on the shop.
+        show(tonakaiMC);
     }
 }
 

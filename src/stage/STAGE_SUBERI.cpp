@@ -142,6 +142,8 @@ void STAGE_SUBERI::onKumonosu() {
 void STAGE_SUBERI::paint() {
     changeAnimStat(STEP_PENKINURI);
     moveBtnVisible(false);
+    // The park keeper gets up from his bench to do it.
+    hide(keeperMC);
     show(rollerPenkiNuriMC);
 }
 
@@ -150,7 +152,7 @@ void STAGE_SUBERI::clean() {
     moveBtnVisible(false);
     // Over paint, the spray leaves the painted rollers in view.
     if (rollerStatus == kPainted) rollerSabiToriMC.clip("_roller").setVisible(false);
-    hide(rollerSabiMC);
+    hide(rollerSabiMC, keeperMC);
     show(rollerSabiToriMC);
 }
 
@@ -187,6 +189,7 @@ void STAGE_SUBERI::paintGoesOn() {
     rollerStatus = kPainted;
     hide(rollerPenkiNuriMC);
     show(rollerPenkiMC);
+    reveal(keeperMC);
     idle();
 }
 
@@ -195,6 +198,7 @@ void STAGE_SUBERI::rustComesOff() {
     listenTo(rollerSabiToriMC);
     if (!atLastFrame(rollerSabiToriMC)) return;
     hide(rollerSabiToriMC);
+    reveal(keeperMC);
     if (rollerStatus != kPainted) rollerStatus = kCleaned;
     idle();
 }

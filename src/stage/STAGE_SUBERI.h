@@ -88,6 +88,7 @@ private:
     MovieClip& rollerSabiMC = actor("_rollerSabiMC", Still);
     MovieClip& rollerSabiToriMC = actor("_rollerSabiToriMC", Hidden);
     MovieClip& rollerPenkiNuriMC = actor("_rollerPenkiNuriMC", Hidden);
+    MovieClip& keeperMC = actor("_keeperMC", Still);
     MovieClip& rollerPenkiMC = actor("_rollerPenkiMC", Hidden);
     MovieClip& kumonosuMC = actor("_kumonosuMC", Still);
     MovieClip& kumonosuToruMC = actor("_kumonosuToruMC", Hidden);

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "game/GameScene.h"
+#include "game/ItemMC.h"
+#include "playtest/RouteRunner.h"
+#include "stage/ComicStage.h"
+
+namespace pellimo {
+namespace {
+
+constexpr int kThermometer = 1;
+
+struct OnTheBoy {
+    const char* where;
+    Point point;
+};
+
+// Where the thermometer, as the player sees it carried, is laid on the boy lying in his futon.
+constexpr OnTheBoy kOnTheBoy[] = {
+    {"his face", {500, 705}},
+    {"his hair", {540, 650}},
+    {"his hands", {380, 720}},
+    {"the blanket over him", {250, 740}},
+};
+
+// The thermometer is held to the boy wherever he is drawn (a tap on the cabinet first lets mother hand it
+// over): before the heat pack it takes his own
+// temperature, and with the pack under the blanket it is warmed on it, face and hair included.
+TEST(StageKebyou, TheThermometerLaidAnywhereOnTheBoyIsTaken) {
+    const std::pair<const char*, const char*> kPlays[] = {
+        {"stage KEBYOU retry\ntap _cabiUeHitAreaMC\nexpect BAD 1\n", "without the heat pack"},
+        {"stage KEBYOU retry\ntap _doorShimeruHitAreaMC\ntap _kairoHitAreaMC\ntap _kairoHitAreaMC\n"
+         "drop 2 _hiHitAreaMC\nexpect CLEAR 4\n",
+         "with the heat pack"},
+    };
+    for (const auto& [route, play] : kPlays) {
+        for (const OnTheBoy& each : kOnTheBoy) {
+            SCOPED_TRACE(std::string(play) + ", on " + each.where);
+            Player player;
+            RouteRunner runner(player);
+            const auto layOn = runner.lineBegun.connect([&](const Route::Line& line) {
+                if (line.verb != "expect") return;
+                auto& game = *player.scene<GameScene>();
+                auto& stage = dynamic_cast<ComicStage&>(*game.stage());
+                player.runFrames(2);
+                player.waitFor("the boy", [&] { return game.isIdle() && stage.isIdle() && game.isBarUp(); });
+                const ItemMC* slot = game.slotOf(kThermometer);
+                ASSERT_NE(slot, nullptr);
+                player.drag(player.pointOn(*slot).value(), each.point + Player::kFingerBelowItem);
+                player.runFrames();
+                EXPECT_EQ(game.slotOf(kThermometer), nullptr) << "the thermometer went back to the bar";
+            });
+            EXPECT_NO_THROW(runner.run(routeIn(route)));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pellimo
