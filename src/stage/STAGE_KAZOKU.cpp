@@ -181,18 +181,20 @@ bool STAGE_KAZOKU::personIsSet(MovieClip& moment) {
 }
 
 bool STAGE_KAZOKU::startPressed() {
-    show(countdownMC);
-    if (allSet()) {
-        beginEnding(STEP_CLEAR);
-        motherFirstMC.gotoAndStop(1);
-        fatherFirstMC.gotoAndStop(1);
-        hiClearMC.gotoAndStop(kPose);
-        maClearMC.gotoAndStop(kPose);
-        return true;
-    }
-    beginEnding(STEP_BAD_SHIPPAI);
-    spoilThePhoto();
+    beginEnding(allSet() ? STEP_CLEAR : STEP_BAD_SHIPPAI);
+    // Pressed while the title is still up, the photo is taken once the family can be seen.
+    cameraWaits_ = !titleCallEnd;
+    if (!cameraWaits_) rollCamera();
     return true;
+}
+
+void STAGE_KAZOKU::rollCamera() {
+    show(countdownMC);
+    if (animStat == STEP_BAD_SHIPPAI) return spoilThePhoto();
+    motherFirstMC.gotoAndStop(1);
+    fatherFirstMC.gotoAndStop(1);
+    hiClearMC.gotoAndStop(kPose);
+    maClearMC.gotoAndStop(kPose);
 }
 
 void STAGE_KAZOKU::spoilThePhoto() {
@@ -224,6 +226,11 @@ void STAGE_KAZOKU::spoilThePhoto() {
 
 void STAGE_KAZOKU::photoIsTaken() {
     endFooterDown();
+    if (cameraWaits_) {
+        if (!titleCallEnd) return;
+        cameraWaits_ = false;
+        rollCamera();
+    }
     listenTo(countdownMC);
     const bool good = animStat == STEP_CLEAR;
     if (!good) listenTo(hiBadMC, maBadMC, gchanBadMC, motherBadMC, fatherBadMC);

@@ -52,6 +52,8 @@ private:
     /// A person's moment plays until its clip reaches the last frame, and then that person is set.
     bool personIsSet(MovieClip& moment);
 
+    /// The countdown begins: everybody who is set takes the pose, and the rest spoil the photo.
+    void rollCamera();
     /// Everybody who is not set spoils the photo.
     void spoilThePhoto();
     void photoIsTaken();
@@ -115,6 +117,8 @@ private:
     bool unlockFather = false;
     /// Grandpa's mouth is shut; each tap on his face opens or shuts it.
     bool unlockGchan = false;
+    /// Start was pressed while the stage's title still covered the family: the countdown waits for it to go.
+    bool cameraWaits_ = false;
 };
 
 }  // namespace pellimo

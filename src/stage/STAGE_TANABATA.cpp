@@ -9,10 +9,11 @@ namespace {
 
 /// The peach and the river heart can be caught once they have come out of the distance.
 constexpr int kCatchableFrom = 24;
-/// The frames of the boy's head animation in which the heart stands up out of his bun. The window is a
-/// little wider than the heart's rise and fall, so that a tap made as it is seen still takes it.
+/// The frames of the boy's head animation in which the heart out of his bun can be taken. It shows from
+/// frame 13 to frame 60; the window runs a few frames past that, so that a tap on the heart as it was last
+/// seen, which lands a frame or two later, still takes it.
 constexpr int kBunHeartFrom = 13;
-constexpr int kBunHeartTo = 60;
+constexpr int kBunHeartTo = 63;
 /// The sightings of an Orihime ending's last frame before the play ends.
 constexpr int kSulkSightings = 2;
 
@@ -52,6 +53,8 @@ void STAGE_TANABATA::_start() {
     }
     hiBadMomoGaanHeartMC.clip("hanataba").setVisible(false);
     hiBadNextDayMC.clip("hanataba").setVisible(false);
+    // She longs for the bouquet only once he holds one.
+    orihimeTekutekuMC.clip("_wish").setVisible(false);
 
     if (!skipsIntro()) return;
     changeAnimStat(STEP_TAIKI);
@@ -172,7 +175,9 @@ void STAGE_TANABATA::heartGoesToBoy() {
 }
 
 void STAGE_TANABATA::bouquetGoesToBoy() {
-    if (atLastFrame(hiHaveHanabataMC)) changeAnimStat(STEP_TAIKI);
+    if (!atLastFrame(hiHaveHanabataMC)) return;
+    changeAnimStat(STEP_TAIKI);
+    show(orihimeTekutekuMC.clip("_wish"));
 }
 
 void STAGE_TANABATA::changeGetHeartDisp(int count) {
@@ -234,8 +239,7 @@ void STAGE_TANABATA::onHiHead() {
         playAll(boy);
         return;
     }
-    MovieClip& heart = boy.clip("heart");
-    if (!heart.visible() || boy.currentFrame() < kBunHeartFrom || boy.currentFrame() > kBunHeartTo) return;
+    if (boy.currentFrame() < kBunHeartFrom || boy.currentFrame() > kBunHeartTo) return;
     // The bun is empty now, and no longer glints.
     hide(hiFirstMC.clip("heart"), hiHaveHeartDefMC.clip("heart"), hiHeadHitAreaMC);
     hide(hiFirstMC.clip("_glint"), hiHaveHeartDefMC.clip("_glint"));

@@ -62,5 +62,27 @@ expect CLEAR 6
     EXPECT_TRUE(doubled.empty()) << "two of " << doubled.front();
 }
 
+// The start button works from the first frame, while the stage's title still covers the family. The photo
+// then waits for the title to go: nobody spoils it and the countdown does not begin where it cannot be seen.
+TEST(StageKazoku, AStartPressedUnderTheTitleWaitsForTheFamilyToBeSeen) {
+    Player player;
+    bool countedDown = false;
+    std::vector<std::string> early;
+    auto watch = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        auto& stage = dynamic_cast<ComicStage&>(*game->stage());
+        const bool counting = stage.clip("_countdownMC").visible();
+        countedDown = countedDown || counting;
+        if (stage.titleCallEnd || !early.empty()) return;
+        for (const char* name : {"_countdownMC", "_hiBadMC", "_gchanBadMC", "_photoMC"}) {
+            if (stage.clip(name).visible()) early.push_back(name);
+        }
+    });
+    RouteRunner(player).run(routeIn("stage KAZOKU\nstart!\nexpect BAD\n"));
+    EXPECT_TRUE(countedDown);
+    EXPECT_TRUE(early.empty()) << early.front() << " under the title";
+}
+
 }  // namespace
 }  // namespace pellimo

@@ -87,5 +87,43 @@ TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
     }
 }
 
+// The heart out of the boy's bun rises, floats and sinks back. On every frame on which it shows, it lies
+// inside the bun's tap area, and a tap on it as it is drawn takes it, on its first and last frames too.
+TEST(StageTanabata, TheBunsHeartIsTakenWhereverItIsSeen) {
+    std::vector<std::pair<int, Point>> seen;
+    {
+        Player player;
+        ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
+        MovieClip& boy = stage.clip("_hiFirstMC");
+        MovieClip& heart = boy.clip("heart");
+        const MovieClip& area = stage.clip("_hiHeadHitAreaMC");
+        player.waitFor("the boy at rest", [&] { return boy.visible(); });
+        player.tap(area);
+        player.waitFor("the heart out of his bun", [&] { return heart.present(); });
+        const Rect tappable = area.stageBounds();
+        while (heart.present()) {
+            const Rect drawn = heart.stageBounds().grown(-6);
+            EXPECT_TRUE(tappable.contains({drawn.x, drawn.y}) &&
+                        tappable.contains({drawn.right(), drawn.bottom()}))
+                << "on frame " << boy.currentFrame();
+            seen.emplace_back(boy.currentFrame(), heart.stageBounds().centre());
+            player.runFrames();
+        }
+    }
+    ASSERT_GT(seen.size(), 2u);
+    for (const auto& [frame, where] : {seen.front(), seen[seen.size() / 2], seen.back()}) {
+        SCOPED_TRACE(frame);
+        Player player;
+        ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
+        MovieClip& boy = stage.clip("_hiFirstMC");
+        player.waitFor("the boy at rest", [&] { return boy.visible(); });
+        player.tap(stage.clip("_hiHeadHitAreaMC"));
+        player.waitFor("that frame", [&] { return boy.currentFrame() == frame; });
+        player.tap(where);
+        player.runFrames(2);
+        EXPECT_FALSE(stage.clip("_hiHeadHitAreaMC").visible());
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
