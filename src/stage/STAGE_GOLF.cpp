@@ -5,6 +5,8 @@ namespace {
 
 /// Where the burrowing mole is seen to come up again, near the boy or at its old place.
 constexpr std::string_view kNext = "next";
+/// The moment of a putt gone wrong at which the sister sees it.
+constexpr std::string_view kSisterWinces = "ma_bad";
 
 const Cue kCues[] = {
     {"SE_HAIRU"},
@@ -67,7 +69,11 @@ void STAGE_GOLF::playStep() {
         case STEP_BAD_TANKOBU: return moleIsBumped();
         case STEP_BAD_FUTU:
             listenTo(hiBadFutuMC);
-            if (finished(hiBadFutuMC)) end(EndTag::BAD, kShortPutt);
+            if (passes(hiBadFutuMC, kSisterWinces)) {
+                change(maFirstMC, maBadMC);
+            } else if (finished(hiBadFutuMC)) {
+                end(EndTag::BAD, kShortPutt);
+            }
             return;
     }
 }
@@ -233,6 +239,8 @@ void STAGE_GOLF::moleIsBumped() {
     listenTo(hiBadMoguraMC, hiBadMoguraMC.clip("_in"), moguraTemaeTankobuMC);
     if (passes(hiBadMoguraMC, "mogura_start")) {
         show(moguraTemaeTankobuMC);
+    } else if (passes(hiBadMoguraMC, kSisterWinces)) {
+        change(maFirstMC, maBadMC);
     } else if (finished(hiBadMoguraMC)) {
         end(EndTag::BAD, kMoleBumped);
     }

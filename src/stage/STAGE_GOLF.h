@@ -61,6 +61,7 @@ private:
     MovieClip& hiClearMC = actor("_hiClearMC", Hidden);
     MovieClip& maFirstMC = actor("_maFirstMC", Still);
     MovieClip& maFaaMC = actor("_maFaaMC", Hidden);
+    MovieClip& maBadMC = actor("_maBadMC", Hidden);
     MovieClip& maClearMC = actor("_maClearMC", Hidden);
     MovieClip& moguraOkuFirstMC = actor("_moguraOkuFirstMC", Still);
     MovieClip& moguraOkuMoguruMC = actor("_moguraOkuMoguruMC", Hidden);

@@ -155,7 +155,9 @@ void STAGE_KABUTOMUSHI::waterFlowers() {
 
 void STAGE_KABUTOMUSHI::baitWithHoney() {
     beginEnding(STEP_BAD_HACHI_SASHI);
-    hiNozokiSmileMC.visible() ? playAll(esaHachimitsuMC) : peekAgain();
+    // The jar lands where it was put, at once; a boy who is away creeps back in to watch.
+    playAll(esaHachimitsuMC);
+    if (!hiNozokiSmileMC.visible()) peekAgain();
 }
 
 void STAGE_KABUTOMUSHI::baitWithSlice() {
@@ -263,9 +265,8 @@ void STAGE_KABUTOMUSHI::beetleFlees() {
 
 void STAGE_KABUTOMUSHI::beeStings() {
     listenTo(hachiBadSasuMC, esaHachimitsuMC);
-    if (!esaHachimitsuMC.visible() && atLastFrame(hiNozokiSmileMC)) {
-        playAll(esaHachimitsuMC);
-    } else if (passes(kabutoFirstMC, kStartLabel) && atLastFrame(esaHachimitsuMC)) {
+    // The beetle goes for the honey once it has landed and the boy is crouching in the grass to see it.
+    if (passes(kabutoFirstMC, kStartLabel) && atLastFrame(esaHachimitsuMC) && atLastFrame(hiNozokiSmileMC)) {
         playAll(kabutoFirstMC);
     } else if (hiNozokiSmileMC.visible() && atLastFrame(kabutoFirstMC)) {
         crouchAnew(hiNozokiSmileMC, hiNozokiHandTikuMC);

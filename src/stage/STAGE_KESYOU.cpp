@@ -11,6 +11,8 @@ constexpr int kPullsTillTrip = 3;
 constexpr int kCleanFaceHold = 4;
 /// The splash from which the soap is washed off.
 constexpr std::string_view kLastSplash = "SE_MIZUKAKE_4";
+/// The moment of a pull at which he still holds the stretched hem.
+constexpr std::string_view kYank = "yank";
 
 const Cue kCues[] = {
     {"SE_MIZUCHORO"},
@@ -173,19 +175,22 @@ void STAGE_KESYOU::pointAgain() {
 
 void STAGE_KESYOU::refuse() {
     listenTo(iyaiyaMC);
+    if (iyaCount >= kPullsTillTrip) {
+        // The third pull never gets her refusal: she yanks the dress away while he still holds the hem.
+        if (!passes(iyaiyaMC, kYank)) return;
+        hide(iyaiyaMC);
+        changeAnimStat(STEP_BAD_KOKERU);
+        soundContorol("SE_ACHI");
+        return show(iyaiya2MC);
+    }
     if (!atLastFrame(iyaiyaMC)) return;
     hide(iyaiyaMC);
-    if (iyaCount < kPullsTillTrip) {
-        changeAnimStat(STEP_TAIKI);
-        return pointAgain();
-    }
-    changeAnimStat(STEP_BAD_KOKERU);
-    soundContorol("SE_ACHI");
-    show(iyaiya2MC);
+    changeAnimStat(STEP_TAIKI);
+    pointAgain();
 }
 
 void STAGE_KESYOU::tripOverDress() {
-    listenTo(maBadFukuKokeMC, motherBadMC);
+    listenTo(iyaiya2MC, maBadFukuKokeMC, motherBadMC);
     if (finished(iyaiya2MC)) {
         hide(iyaiya2MC);
         // He has given up on a tidy sister; the mother will soon be in the room herself.

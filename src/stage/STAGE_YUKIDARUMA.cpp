@@ -244,8 +244,9 @@ void STAGE_YUKIDARUMA::snowmanMelts() {
              darumaBadTokeru3FaceMC);
         reveal(darumaBadTokeru4FaceMC);
         show(darumaBadTokeru4BodyMC);
-    } else {
-        familyIsDismayed(darumaBadTokeru4BodyMC, kMelted, kMeltedDismay);
+    } else if (darumaBadTokeru4BodyMC.visible()) {
+        // The family take it in as the last lump gives way, and watch the slush spread.
+        familyIsDismayed(darumaBadTokeru3BodyMC, kMelted, kMeltedDismay);
     }
 }
 

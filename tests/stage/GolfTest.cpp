@@ -3,6 +3,7 @@
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
 #include "playtest/Player.h"
+#include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
 namespace pellimo {
@@ -66,6 +67,28 @@ TEST(StageGolf, TheMoleAnswersOneTapAndTheBagGivesOneDrink) {
     play.giveOnto(kDrink, "_hiHitAreaMC");
     play.player.waitFor("the ending", [&] { return play.game->endTag() != EndTag::None; });
     EXPECT_EQ(play.game->endTag(), EndTag::BAD);
+}
+
+// When a putt goes wrong under her eyes, the short one and the one that bumps the mole, the sister winces
+// rather than standing there smiling at her brother's trouble.
+TEST(StageGolf, TheSisterWincesWhenAPuttGoesWrong) {
+    int seen = 0;
+    for (const Route& route : routesOf("GOLF")) {
+        const std::string title = route.title();
+        if (title.find("BAD 1") == std::string::npos && title.find("BAD 3") == std::string::npos) continue;
+        SCOPED_TRACE(title);
+        ++seen;
+        Player player;
+        bool winced = false;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            const auto* stage = game ? dynamic_cast<const ComicStage*>(game->stage()) : nullptr;
+            if (stage && Player::search(*stage, "_maBadMC")->shown()) winced = true;
+        });
+        RouteRunner(player).run(route);
+        EXPECT_TRUE(winced);
+    }
+    EXPECT_GE(seen, 2);
 }
 
 }  // namespace
