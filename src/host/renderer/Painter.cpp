@@ -379,9 +379,10 @@ std::vector<RasterKey> Painter::rastersFor(const Graphic& graphic, const RasterK
     return parts;
 }
 
-/// The screen's own scale times the next power of the square root of two, so that something that grows
-/// or shrinks needs only a few rasters and is never stretched by more than a trace. Scenery is too large
-/// for that, and is simply magnified while a camera zooms in on it.
+/// Along each of the graphic's own axes, as it is drawn there, the screen's own scale times the next power
+/// of the square root of two, so that something that grows, shrinks or is squashed needs only a few
+/// rasters and is never stretched or shrunk by more than a trace. Scenery is too large for that, and is
+/// simply magnified while a camera zooms in on it.
 RasterKey Painter::rasterKey(const Graphic& graphic, const Matrix& matrix) const {
     constexpr double kSlack = 0.25;
     constexpr double kLowestStep = -5;
@@ -393,8 +394,8 @@ RasterKey Painter::rasterKey(const Graphic& graphic, const Matrix& matrix) const
         const double step = std::max(std::ceil(2 * std::log2(scale / pixelsPerUnit_) - kSlack), kLowestStep);
         return pixelsPerUnit_ * std::exp2(std::min(step, highestStep) / 2);
     };
-    const double x = stepped(matrix.largestScale());
-    const double y = x;
+    const double x = stepped(std::hypot(matrix.a, matrix.b));
+    const double y = stepped(std::hypot(matrix.c, matrix.d));
     const double fit = std::min(1.0, std::sqrt(kMostRasterPixels / (area * x * y)));
     return {std::min(x * fit, kLongestRasterSide / bounds.width),
             std::min(y * fit, kLongestRasterSide / bounds.height)};

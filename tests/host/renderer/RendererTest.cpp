@@ -38,6 +38,9 @@ Plain:
 Wide:
   children:
     - {name: _floor, box: [0, 0, 5000, 1000], fill: 3f7fa8, radius: 6, alpha: 0.5}
+Squashed:
+  children:
+    - {draw: ring, at: [150, 150], scaleX: 1.4, scaleY: 0.2}
 )";
 
 /// The mean difference of the colour channels between `image` and the same area of `other`, from its corner.
@@ -159,6 +162,37 @@ TEST_F(RendererTest, APictureShownSmallLooksAsIfPaintedAtThatSize) {
         show(renderer, picture, 1);
         EXPECT_LT(meanDifference(Renderer::rasterise(*snapshot, scale), renderer.image()), 0.4) << scale;
     }
+}
+
+TEST_F(RendererTest, ASquashedDrawingLooksAsIfPaintedSquashed) {
+    // The squashed ring is compared with its outlines, which are what a picture shows of something that
+    // fills most of it.
+    const auto squashed = art.library.create("Squashed");
+    show(renderer, *squashed, 1);
+    const Rect around{76, 136, 148, 28};
+    const Image outlines = Renderer::rasterise(*BitmapData::draw(
+        {around.width, around.height}, kBlack, *squashed, Matrix::translation(-around.x, -around.y)));
+    Image shown(int(around.width), int(around.height));
+    {
+        const CairoContext cairo = shown.context();
+        cairo_set_source_surface(cairo.get(), renderer.image().surface(), -around.x, -around.y);
+        cairo_paint(cairo.get());
+    }
+    // Shrunk hard one way, a raster made for the other comes out as broken strips: the ink down each
+    // column comes and goes.
+    double off = 0;
+    double all = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        double ink = 0;
+        double drawn = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            ink += shown.pixel(x, y) >> 16 & 255;
+            drawn += outlines.pixel(x, y) >> 16 & 255;
+        }
+        off += std::abs(ink - drawn);
+        all += drawn;
+    }
+    EXPECT_LT(off / all, 0.08);
 }
 
 TEST_F(RendererTest, ASnapshotKeepsWhatWasThereWhenItWasTaken) {
