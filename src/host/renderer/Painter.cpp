@@ -418,15 +418,17 @@ std::shared_ptr<const Raster> Painter::raster(const GraphicPtr& graphic, const R
     return cache_.obtain(graphic, key, std::size_t(pixelsIn(pixels)) * sizeof(std::uint32_t), make);
 }
 
-/// A picture, such as a photo, that is shown smaller than the screen's own scale is shrunk from its raster
-/// at that scale, which is made only once however often its size changes: painting all that it holds
-/// again would cost many times more.
+/// A picture, such as a photo, that changes its size below the screen's own scale is shrunk from its
+/// raster at that scale, which is made only once however often its size changes: painting all that it
+/// holds again at each size would cost many times more. One that keeps a size, such as a sticker in the
+/// album, is painted at that size.
 std::shared_ptr<const Raster> Painter::shrunkPicture(const GraphicPtr& graphic, const RasterKey& key) {
     if (key.tile >= 0 || !dynamic_cast<const BitmapData*>(graphic.get())) return nullptr;
     const RasterKey own = rasterKey(*graphic, Matrix::scaling(pixelsPerUnit_, pixelsPerUnit_));
     const Rect ownPixels = wholeRaster(*graphic, own);
     if (key == own || key.scaleX > own.scaleX || key.scaleY > own.scaleY || isTiled(ownPixels))
         return nullptr;
+    if (!cache_.has(*graphic, own) && !cache_.hasOther(*graphic, key)) return nullptr;
     const auto large = raster(graphic, own);
     const Rect pixels = wholeRaster(*graphic, key);
     // Made at once by this call, while the large raster is held here; the cache keeps the function.

@@ -33,7 +33,8 @@ private:
 };
 
 /// Paints scenes from cached rasters. Which pixels come out never depends on the area that is asked
-/// for, or on what the cache holds: that is what lets the renderer repaint a picture in parts.
+/// for, nor on what the cache holds, but for a picture that has been shown at other sizes, which is
+/// shrunk from a larger raster of it: that is what lets the renderer repaint a picture in parts.
 class Painter {
 public:
     explicit Painter(std::size_t cacheBytes) : cache_(cacheBytes) {}

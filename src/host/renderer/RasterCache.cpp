@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kFramesKeptUnseen = 120;
 constexpr int kFramesBetweenTrims = 48;
+/// Before any key of a graphic.
+constexpr double kLeast = -std::numeric_limits<double>::infinity();
+constexpr RasterKey kFirstKey{kLeast, kLeast, std::numeric_limits<int>::min()};
 
 }  // namespace
 
@@ -18,6 +21,15 @@ RasterCache::RasterCache(std::size_t budget) : budget_(budget) {}
 bool RasterCache::has(const Graphic& graphic, const RasterKey& key) const {
     const std::lock_guard lock(mutex_);
     return entries_.contains({graphic.id(), key});
+}
+
+bool RasterCache::hasOther(const Graphic& graphic, const RasterKey& key) const {
+    const std::lock_guard lock(mutex_);
+    for (auto entry = entries_.lower_bound({graphic.id(), kFirstKey});
+         entry != entries_.end() && entry->first.first == graphic.id(); ++entry) {
+        if (entry->first.second != key) return true;
+    }
+    return false;
 }
 
 RasterCache::RasterPtr RasterCache::obtain(const GraphicPtr& graphic, const RasterKey& key, std::size_t bytes,
@@ -56,9 +68,7 @@ void RasterCache::age(const DrawList& shown) {
     for (const DrawList::Item& item : shown.items()) {
         if (!item.graphic) continue;
         const std::uint64_t id = item.graphic->id();
-        constexpr double kLeast = -std::numeric_limits<double>::infinity();
-        const RasterKey first{kLeast, kLeast, std::numeric_limits<int>::min()};
-        for (auto entry = entries_.lower_bound({id, first});
+        for (auto entry = entries_.lower_bound({id, kFirstKey});
              entry != entries_.end() && entry->first.first == id; ++entry) {
             entry->second.framesUnseen = 0;
         }

@@ -29,6 +29,8 @@ public:
     explicit RasterCache(std::size_t budget);
 
     bool has(const Graphic& graphic, const RasterKey& key) const;
+    /// Whether a raster of the graphic is kept, with any key but this one.
+    bool hasOther(const Graphic& graphic, const RasterKey& key) const;
     /// The kept raster, or else what `make` gives, which is `bytes` large. Room is made beforehand, to keep
     /// the peak of memory down, and a second thread that wants the same raster waits for the first.
     RasterPtr obtain(const GraphicPtr& graphic, const RasterKey& key, std::size_t bytes,
