@@ -27,7 +27,7 @@ constexpr double kLongestRasterSide = 16000;
 /// A raster with more pixels than this is made in tiles, and only the tiles in sight are made: scenery
 /// wider than the screen would otherwise fill the cache with what is out of sight.
 constexpr double kMostPixelsWhole = 4e6;
-constexpr double kTileSide = 512;
+constexpr double kTileSide = 1024;
 
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;

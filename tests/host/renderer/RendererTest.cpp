@@ -37,7 +37,7 @@ Plain:
     - {name: _pair, group: [{box: [100, 0, 20, 20], fill: 000000}, {box: [110, 0, 20, 20], fill: 000000}], alpha: 0.5}
 Wide:
   children:
-    - {name: _floor, box: [0, 0, 5000, 1000], fill: 3f7fa8, radius: 6, alpha: 0.5}
+    - {name: _floor, box: [0, 0, 3000, 2000], fill: 3f7fa8, radius: 6, alpha: 0.5}
 Squashed:
   children:
     - {draw: ring, at: [150, 150], scaleX: 1.4, scaleY: 0.2}
@@ -131,10 +131,12 @@ TEST_F(RendererTest, ScenerySeenInPartShowsNoSeamsAndOnlyThePartInSightIsKept) {
     struct Placement {
         double x, y, rotation, scale;
     };
-    // Each view crosses the edges between the raster's parts both ways; the floor is drawn at half alpha, so
-    // that a pixel painted twice shows as well as one left out.
+    // The first view lies within one part of the raster; each of the others crosses the edges between its
+    // parts both ways. The floor is drawn at half alpha, so that a pixel painted twice shows as well as one
+    // left out.
     for (const auto& [x, y, rotation, scale] :
-         {Placement{-1400, -400, 0, 1}, Placement{-1900.4, -300.7, 0, 1}, Placement{-900, -500, 3, 1.05}}) {
+         {Placement{-1300, -300, 0, 1}, Placement{-900, -900, 0, 1}, Placement{-1900.4, -950.7, 0, 1},
+          Placement{-900, -900, 3, 1.05}}) {
         floor.setX(x);
         floor.setY(y);
         floor.setRotation(rotation);
@@ -147,8 +149,8 @@ TEST_F(RendererTest, ScenerySeenInPartShowsNoSeamsAndOnlyThePartInSightIsKept) {
         }
         EXPECT_EQ(wrong, 0) << x << ", " << y;
         EXPECT_NEAR(int(expected >> 16 & 255), 0x3f / 2, 1) << "the floor at half alpha over black";
-        if (x == -1400) {
-            EXPECT_LT(renderer.cachedBytes(), 5e6) << "the whole floor takes 20 MB";
+        if (x == -1300) {
+            EXPECT_LT(renderer.cachedBytes(), 5e6) << "the whole floor takes 24 MB";
         }
     }
 }
