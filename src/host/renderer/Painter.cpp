@@ -24,6 +24,10 @@ constexpr double kStripHeight = 96;
 constexpr double kPixelsWorthThreads = 900e3;
 constexpr double kMostRasterPixels = 10e6;
 constexpr double kLongestRasterSide = 16000;
+/// A raster with more pixels than this is made in tiles, and only the tiles in sight are made: scenery
+/// wider than the screen would otherwise fill the cache with what is out of sight.
+constexpr double kMostPixelsWhole = 4e6;
+constexpr double kTileSide = 1024;
 
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
@@ -89,6 +93,40 @@ std::array<Rect, 4> around(const Rect& hole, const Rect& area) {
              {area.x, hole.bottom(), area.width, area.bottom() - hole.bottom()},
              {area.x, hole.y, hole.x - area.x, hole.height},
              {hole.right(), hole.y, area.right() - hole.right(), hole.height}}};
+}
+
+/// All of a graphic's raster, in its pixels.
+Rect wholeRaster(const Graphic& graphic, const RasterKey& key) {
+    return Matrix::scaling(key.scaleX, key.scaleY).apply(graphic.bounds()).roundedOut().grown(1);
+}
+
+bool isTiled(const Rect& whole) {
+    return pixelsIn(whole) > kMostPixelsWhole;
+}
+
+int tilesAlong(double pixels) {
+    return int(std::ceil((pixels - 1) / kTileSide));
+}
+
+/// The tiles share the samples of the whole raster out between them: each answers for those whose upper
+/// left pixel it holds, and so holds one column and one row more than that.
+struct Tile {
+    Rect pixels;
+    Size core;
+};
+
+Tile tileOf(const Rect& whole, int tile) {
+    if (tile < 0) return {whole, {whole.width - 1, whole.height - 1}};
+    const int across = tilesAlong(whole.width);
+    const double x = (tile % across) * kTileSide;
+    const double y = (tile / across) * kTileSide;
+    const Size core{std::min(kTileSide, whole.width - 1 - x), std::min(kTileSide, whole.height - 1 - y)};
+    return {{whole.x + x, whole.y + y, core.width + 1, core.height + 1}, core};
+}
+
+/// From a graphic's coordinates to the pixels of its raster, or of one of its tiles.
+Matrix toPixels(const RasterKey& key, const Rect& pixels) {
+    return {key.scaleX, 0, 0, key.scaleY, -pixels.x, -pixels.y};
 }
 
 Rect reachOf(const Graphic& graphic, const Matrix& matrix) {
@@ -162,20 +200,27 @@ void Painter::paint(Image& image, const Scene& scene, const std::vector<Rect>& a
 /// A new screen or popup brings many graphics at once; made side by side, they cost little more than the
 /// largest.
 void Painter::rasteriseMissing(const Scene& scene, const std::vector<Rect>& areas) {
-    std::vector<std::pair<GraphicPtr, double>> missing;
+    std::vector<std::pair<GraphicPtr, RasterKey>> missing;
     for (std::size_t i = 0; i < scene.size();) {
         const GraphicPtr& graphic = scene.item(i).graphic;
         const bool wanted =
             std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(scene.reach(i)); });
         if (wanted && graphic && !plainRectangle(*graphic, scene.matrix(i))) {
-            const std::pair job(graphic, rasterScale(*graphic, scene.matrix(i)));
-            if (!cache_.has(*graphic, job.second) && std::ranges::find(missing, job) == missing.end())
-                missing.push_back(job);
+            const RasterKey key = rasterKey(*graphic, scene.matrix(i));
+            for (const Rect& area : areas) {
+                const Rect seen = area.intersected(scene.reach(i));
+                if (seen.empty()) continue;
+                for (const RasterKey& part : rastersFor(*graphic, key, scene.matrix(i), seen)) {
+                    const std::pair job(graphic, part);
+                    if (!cache_.has(*graphic, part) && std::ranges::find(missing, job) == missing.end())
+                        missing.push_back(job);
+                }
+            }
         }
         i = wanted ? i + 1 : scene.next(i);
     }
     std::ranges::sort(missing, std::greater(), [](const auto& job) {
-        return pixelsIn(job.first->bounds()) * job.second * job.second;
+        return pixelsIn(tileOf(wholeRaster(*job.first, job.second), job.second.tile).pixels);
     });
     inParallel(missing, [this](const auto& job) { raster(job.first, job.second); });
 }
@@ -184,7 +229,14 @@ void Painter::paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& 
     const Scene scene(bitmap.contents(), matrix);
     const Rect area = matrix.apply(bitmap.bounds()).roundedOut().intersected(image.bounds());
     // A photo shows a corner of a whole backdrop, whose raster would only crowd the cache.
-    paintItems({image, {}, area, pixelsIn(area) / 2}, scene, 0, scene.size());
+    const double largestRaster = pixelsIn(area) / 2;
+    std::vector<Rect> strips;
+    for (double top = area.y; top < area.bottom(); top += kStripHeight)
+        strips.push_back(area.intersected({area.x, top, area.width, kStripHeight}));
+    inParallel(strips, [&](const Rect& strip) {
+        Image view = image.view();
+        paintItems({view, {}, strip, largestRaster}, scene, 0, scene.size());
+    });
 }
 
 /// What lies beneath the topmost large, opaque graphic is painted only round it.
@@ -217,7 +269,10 @@ Rect Painter::hiddenBy(const Target& target, const Scene& scene, std::size_t ind
                    ? pixels->intersected(target.area)
                    : Rect{};
     }
-    const auto pixels = raster(item.graphic, rasterScale(*item.graphic, matrix));
+    const RasterKey key = rasterKey(*item.graphic, matrix);
+    // The tiles of what is held in tiles are made only where they are seen.
+    if (isTiled(wholeRaster(*item.graphic, key))) return {};
+    const auto pixels = raster(item.graphic, key);
     const Rect solid = (matrix * pixels->toGraphic()).apply(pixels->solid().grown(-1));
     return solid.grown(-kBleed).roundedOut().intersected(target.area);
 }
@@ -275,48 +330,116 @@ void Painter::paintGraphic(const Target& target, const GraphicPtr& graphic, cons
     if (tooLarge && alpha == 1 && !dynamic_cast<const BitmapData*>(graphic.get()))
         return paintOutlines(target.context().get(), *graphic, matrix);
 
-    const auto pixels = raster(graphic, rasterScale(*graphic, matrix));
-    const Matrix sampling = samplingMatrix(matrix * pixels->toGraphic());
-    if (sampling == Matrix::translation(std::round(sampling.tx), std::round(sampling.ty))) {
-        const CairoContext cairo = target.context();
-        cairo_set_source_surface(cairo.get(), pixels->image().surface(), -sampling.tx, -sampling.ty);
-        return cairo_paint_with_alpha(cairo.get(), alpha);
+    const RasterKey key = rasterKey(*graphic, matrix);
+    const Rect whole = wholeRaster(*graphic, key);
+    // One sampling for all tiles, so that each sample is taken from exactly one of them.
+    const Matrix sampling = samplingMatrix(matrix * toPixels(key, whole).inverted());
+    const bool copied = sampling == Matrix::translation(std::round(sampling.tx), std::round(sampling.ty));
+    for (const RasterKey& part : rastersFor(*graphic, key, matrix, target.area)) {
+        const auto pixels = raster(graphic, part);
+        const Tile tile = tileOf(whole, part.tile);
+        const Point offset{tile.pixels.x - whole.x, tile.pixels.y - whole.y};
+        if (copied) {
+            const Point corner{offset.x - sampling.tx, offset.y - sampling.ty};
+            const Target within =
+                part.tile < 0 ? target
+                              : target.within({corner.x, corner.y, tile.core.width, tile.core.height});
+            const CairoContext cairo = within.context();
+            cairo_set_source_surface(cairo.get(), pixels->image().surface(), corner.x, corner.y);
+            cairo_paint_with_alpha(cairo.get(), alpha);
+            continue;
+        }
+        const auto [x, y] = target.origin;
+        pixels->paintTransformed(
+            target.image, Matrix::translation(-x, -y).apply(target.area),
+            Matrix::translation(-offset.x, -offset.y) * sampling * Matrix::translation(x, y), alpha);
     }
-    const auto [x, y] = target.origin;
-    pixels->paintTransformed(target.image, Matrix::translation(-x, -y).apply(target.area),
-                             sampling * Matrix::translation(x, y), alpha);
 }
 
-/// The screen's own scale times the next power of the square root of two, so that something that grows
-/// or shrinks needs only a few rasters and is never stretched by more than a trace. Scenery is too large
-/// for that, and is simply magnified while a camera zooms in on it.
-double Painter::rasterScale(const Graphic& graphic, const Matrix& matrix) const {
+std::vector<RasterKey> Painter::rastersFor(const Graphic& graphic, const RasterKey& key, const Matrix& matrix,
+                                           const Rect& area) const {
+    const Rect whole = wholeRaster(graphic, key);
+    if (!isTiled(whole)) return {key};
+    if (!matrix.invertible()) return {};
+    const Rect seen = (toPixels(key, whole) * matrix.inverted()).apply(area).grown(1);
+    const auto span = [](double from, double to, int count) {
+        const auto tile = [&](double at) {
+            return std::clamp(int(std::floor(at / kTileSide)), 0, count - 1);
+        };
+        return std::pair(tile(from), tile(to));
+    };
+    const int across = tilesAlong(whole.width);
+    const auto [left, right] = span(seen.x, seen.right(), across);
+    const auto [top, bottom] = span(seen.y, seen.bottom(), tilesAlong(whole.height));
+    std::vector<RasterKey> parts;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column)
+            parts.push_back({key.scaleX, key.scaleY, row * across + column});
+    }
+    return parts;
+}
+
+/// Along each of the graphic's own axes, as it is drawn there, the screen's own scale times the next power
+/// of the square root of two, so that something that grows, shrinks or is squashed needs only a few
+/// rasters and is never stretched or shrunk by more than a trace. Scenery is too large for that, and is
+/// simply magnified while a camera zooms in on it.
+RasterKey Painter::rasterKey(const Graphic& graphic, const Matrix& matrix) const {
     constexpr double kSlack = 0.25;
     constexpr double kLowestStep = -5;
     constexpr double kSceneryArea = 640 * 640;
     const Rect bounds = graphic.bounds();
     const double area = pixelsIn(bounds);
-    double step =
-        std::max(std::ceil(2 * std::log2(matrix.largestScale() / pixelsPerUnit_) - kSlack), kLowestStep);
-    step = std::min(step, std::max(std::floor(std::log2(kSceneryArea / area)), 0.0));
-    return std::min({pixelsPerUnit_ * std::exp2(step / 2), std::sqrt(kMostRasterPixels / area),
-                     kLongestRasterSide / std::max(bounds.width, bounds.height)});
+    const double highestStep = std::max(std::floor(std::log2(kSceneryArea / area)), 0.0);
+    const auto stepped = [&](double scale) {
+        const double step = std::max(std::ceil(2 * std::log2(scale / pixelsPerUnit_) - kSlack), kLowestStep);
+        return pixelsPerUnit_ * std::exp2(std::min(step, highestStep) / 2);
+    };
+    const double x = stepped(std::hypot(matrix.a, matrix.b));
+    const double y = stepped(std::hypot(matrix.c, matrix.d));
+    const double fit = std::min(1.0, std::sqrt(kMostRasterPixels / (area * x * y)));
+    return {std::min(x * fit, kLongestRasterSide / bounds.width),
+            std::min(y * fit, kLongestRasterSide / bounds.height)};
 }
 
-std::shared_ptr<const Raster> Painter::raster(const GraphicPtr& graphic, double scale) {
-    const Rect pixels = Matrix::scaling(scale, scale).apply(graphic->bounds()).roundedOut().grown(1);
+std::shared_ptr<const Raster> Painter::raster(const GraphicPtr& graphic, const RasterKey& key) {
+    if (auto shrunk = shrunkPicture(graphic, key)) return shrunk;
+    const auto [pixels, core] = tileOf(wholeRaster(*graphic, key), key.tile);
     // The cache keeps this function, which must not keep the graphic alive.
-    const auto make = [this, source = graphic.get(), scale, pixels] {
-        const Matrix toPixels{scale, 0, 0, scale, -pixels.x, -pixels.y};
+    const auto make = [this, source = graphic.get(), key, pixels, core] {
+        const Matrix matrix = toPixels(key, pixels);
         Image image(int(pixels.width), int(pixels.height));
         if (const auto* bitmap = dynamic_cast<const BitmapData*>(source)) {
-            paintBitmap(image, *bitmap, toPixels);
+            paintBitmap(image, *bitmap, matrix);
         } else {
-            paintOutlines(image.context().get(), *source, toPixels);
+            paintOutlines(image.context().get(), *source, matrix);
         }
-        return std::make_shared<const Raster>(std::move(image), toPixels.inverted());
+        return std::make_shared<const Raster>(std::move(image), matrix.inverted(), core);
     };
-    return cache_.obtain(graphic, scale, std::size_t(pixelsIn(pixels)) * sizeof(std::uint32_t), make);
+    return cache_.obtain(graphic, key, std::size_t(pixelsIn(pixels)) * sizeof(std::uint32_t), make);
+}
+
+/// A picture, such as a photo, that changes its size below the screen's own scale is shrunk from its
+/// raster at that scale, which is made only once however often its size changes: painting all that it
+/// holds again at each size would cost many times more. One that keeps a size, such as a sticker in the
+/// album, is painted at that size.
+std::shared_ptr<const Raster> Painter::shrunkPicture(const GraphicPtr& graphic, const RasterKey& key) {
+    if (key.tile >= 0 || !dynamic_cast<const BitmapData*>(graphic.get())) return nullptr;
+    const RasterKey own = rasterKey(*graphic, Matrix::scaling(pixelsPerUnit_, pixelsPerUnit_));
+    const Rect ownPixels = wholeRaster(*graphic, own);
+    if (key == own || key.scaleX > own.scaleX || key.scaleY > own.scaleY || isTiled(ownPixels))
+        return nullptr;
+    if (!cache_.has(*graphic, own) && !cache_.hasOther(*graphic, key)) return nullptr;
+    const auto large = raster(graphic, own);
+    const Rect pixels = wholeRaster(*graphic, key);
+    // Made at once by this call, while the large raster is held here; the cache keeps the function.
+    const auto make = [source = std::weak_ptr(large), key, own, pixels, ownPixels] {
+        const auto large = source.lock();
+        const Matrix matrix = toPixels(key, pixels);
+        Image image = shrink(large->image(), int(pixels.width), int(pixels.height),
+                             toPixels(own, ownPixels) * matrix.inverted());
+        return std::make_shared<const Raster>(std::move(image), matrix.inverted());
+    };
+    return cache_.obtain(graphic, key, std::size_t(pixelsIn(pixels)) * sizeof(std::uint32_t), make);
 }
 
 }  // namespace pellimo

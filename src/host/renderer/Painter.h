@@ -33,7 +33,8 @@ private:
 };
 
 /// Paints scenes from cached rasters. Which pixels come out never depends on the area that is asked
-/// for, or on what the cache holds: that is what lets the renderer repaint a picture in parts.
+/// for, nor on what the cache holds, but for a picture that has been shown at other sizes, which is
+/// shrunk from a larger raster of it: that is what lets the renderer repaint a picture in parts.
 class Painter {
 public:
     explicit Painter(std::size_t cacheBytes) : cache_(cacheBytes) {}
@@ -45,6 +46,8 @@ public:
     /// Much work is shared between threads, all of which have ended on return.
     void paint(Image& image, const Scene& scene, const std::vector<Rect>& areas);
     void paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& matrix);
+    /// What the kept rasters take.
+    std::size_t cachedBytes() const { return cache_.bytes(); }
 
 private:
     /// Where paint goes: an image that lies at `origin` among the scene's pixels, and the part of it to fill.
@@ -69,8 +72,12 @@ private:
     void paintGroup(const Target& target, const Scene& scene, std::size_t head);
     void applyMask(const Target& layer, const GraphicPtr& mask, const Matrix& matrix);
     void paintGraphic(const Target& target, const GraphicPtr& graphic, const Matrix& matrix, double alpha);
-    double rasterScale(const Graphic& graphic, const Matrix& matrix) const;
-    std::shared_ptr<const Raster> raster(const GraphicPtr& graphic, double scale);
+    RasterKey rasterKey(const Graphic& graphic, const Matrix& matrix) const;
+    /// The keys of the tiles that paint `area`, or the key itself when the graphic is held whole.
+    std::vector<RasterKey> rastersFor(const Graphic& graphic, const RasterKey& key, const Matrix& matrix,
+                                      const Rect& area) const;
+    std::shared_ptr<const Raster> raster(const GraphicPtr& graphic, const RasterKey& key);
+    std::shared_ptr<const Raster> shrunkPicture(const GraphicPtr& graphic, const RasterKey& key);
 
     RasterCache cache_;
     double pixelsPerUnit_ = 1;

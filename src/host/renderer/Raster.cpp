@@ -1,10 +1,12 @@
 #include "host/renderer/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <vector>
 
 namespace pellimo {
 namespace {
@@ -105,8 +107,11 @@ void keepWithin(Run& run, Fixed start, Fixed step, Fixed limit) {
 
 }  // namespace
 
-Raster::Raster(Image image, const Matrix& toGraphic)
-    : image_(std::move(image)), toGraphic_(toGraphic), solid_(findSolid(image_)) {}
+Raster::Raster(Image image, const Matrix& toGraphic, std::optional<Size> core)
+    : image_(std::move(image)),
+      toGraphic_(toGraphic),
+      core_(core.value_or(Size{image_.width() - 1.0, image_.height() - 1.0})),
+      solid_(findSolid(image_)) {}
 
 void Raster::paintTransformed(Image& target, const Rect& area, const Matrix& sampling, double alpha) const {
     const std::uint32_t* source = image_.pixels();
@@ -120,8 +125,8 @@ void Raster::paintTransformed(Image& target, const Rect& area, const Matrix& sam
             // From the middle of the row's first pixel to the corner of the four that surround it.
             const Point start = sampling.apply(Point{0.5, y + 0.5}) - Point{0.5, 0.5};
             Run run{int(area.x), int(area.right())};
-            keepWithin(run, toFixed(start.x), du, Fixed(stride - 1) << kPoint);
-            keepWithin(run, toFixed(start.y), dv, Fixed(image_.height() - 1) << kPoint);
+            keepWithin(run, toFixed(start.x), du, Fixed(core_.width) << kPoint);
+            keepWithin(run, toFixed(start.y), dv, Fixed(core_.height) << kPoint);
 
             std::uint32_t* row = pixels.data() + std::ptrdiff_t(y) * target.width();
             Fixed u = toFixed(start.x) + run.first * du;
@@ -134,6 +139,70 @@ void Raster::paintTransformed(Image& target, const Rect& area, const Matrix& sam
             }
         }
     });
+}
+
+namespace {
+
+/// What a pixel of a shrunk row takes from the pixels of the source row: `count` of them from `first` on,
+/// weighed in 1 / 256 of the pixel's width.
+struct Shares {
+    int first = 0;
+    int count = 0;
+    std::array<std::uint32_t, 8> weights{};
+};
+
+/// Over `count` pixels, each as wide as `scale` pixels of a source row `length` long, the first beginning
+/// at `offset`. The weights of a pixel that lies wholly on the source add up to `kWhole`.
+std::vector<Shares> sharesAlong(int count, int length, double scale, double offset) {
+    std::vector<Shares> row(std::size_t(count), Shares{});
+    const double unit = kWhole / scale;
+    for (int i = 0; i < count; ++i) {
+        const double begin = i * scale + offset;
+        const double end = begin + scale;
+        Shares& shares = row[std::size_t(i)];
+        shares.first = std::max(int(std::floor(begin)), 0);
+        const int last = std::min(int(std::ceil(end)), length);
+        long taken = std::lround(std::max(shares.first - begin, 0.0) * unit);
+        for (int pixel = shares.first; pixel < last && shares.count < int(shares.weights.size()); ++pixel) {
+            // Rounded as a running sum, so that no weight is lost or gained.
+            const long upTo = std::lround((std::min(end, pixel + 1.0) - begin) * unit);
+            shares.weights[std::size_t(shares.count++)] = std::uint32_t(upTo - taken);
+            taken = upTo;
+        }
+    }
+    return row;
+}
+
+std::uint32_t blend(const std::uint32_t* pixels, std::ptrdiff_t step, const Shares& shares) {
+    std::uint64_t sum = 0;
+    for (int k = 0; k < shares.count; ++k)
+        sum += spread(pixels[(shares.first + k) * step]) * shares.weights[std::size_t(k)];
+    return gather(sum);
+}
+
+}  // namespace
+
+Image shrink(const Image& source, int width, int height, const Matrix& toSource) {
+    const auto across = sharesAlong(width, source.width(), toSource.a, toSource.tx);
+    const auto down = sharesAlong(height, source.height(), toSource.d, toSource.ty);
+    // Along the rows first, then down the columns.
+    std::vector<std::uint32_t> narrowed(std::size_t(width) * std::size_t(source.height()));
+    for (int y = 0; y < source.height(); ++y) {
+        const std::uint32_t* row = source.pixels() + std::ptrdiff_t(y) * source.width();
+        for (int x = 0; x < width; ++x)
+            narrowed[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                blend(row, 1, across[std::size_t(x)]);
+    }
+    Image target(width, height);
+    target.edit([&](std::span<std::uint32_t> pixels) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
+                    blend(narrowed.data() + x, width, down[std::size_t(y)]);
+            }
+        }
+    });
+    return target;
 }
 
 }  // namespace pellimo

@@ -3,32 +3,45 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace pellimo {
 namespace {
 
 constexpr int kFramesKeptUnseen = 120;
 constexpr int kFramesBetweenTrims = 48;
+/// Before any key of a graphic.
+constexpr double kLeast = -std::numeric_limits<double>::infinity();
+constexpr RasterKey kFirstKey{kLeast, kLeast, std::numeric_limits<int>::min()};
 
 }  // namespace
 
 RasterCache::RasterCache(std::size_t budget) : budget_(budget) {}
 
-bool RasterCache::has(const Graphic& graphic, double scale) const {
+bool RasterCache::has(const Graphic& graphic, const RasterKey& key) const {
     const std::lock_guard lock(mutex_);
-    return entries_.contains({graphic.id(), scale});
+    return entries_.contains({graphic.id(), key});
 }
 
-RasterCache::RasterPtr RasterCache::obtain(const GraphicPtr& graphic, double scale, std::size_t bytes,
+bool RasterCache::hasOther(const Graphic& graphic, const RasterKey& key) const {
+    const std::lock_guard lock(mutex_);
+    for (auto entry = entries_.lower_bound({graphic.id(), kFirstKey});
+         entry != entries_.end() && entry->first.first == graphic.id(); ++entry) {
+        if (entry->first.second != key) return true;
+    }
+    return false;
+}
+
+RasterCache::RasterPtr RasterCache::obtain(const GraphicPtr& graphic, const RasterKey& key, std::size_t bytes,
                                            const std::function<RasterPtr()>& make) {
     if (bytes > budget_) return make();
     std::unique_lock lock(mutex_);
-    auto entry = entries_.find({graphic->id(), scale});
+    auto entry = entries_.find({graphic->id(), key});
     if (entry == entries_.end()) {
         makeRoom(bytes);
         // Deferred: whoever first asks for the result makes it, outside the lock.
         entry = entries_
-                    .emplace(std::pair(graphic->id(), scale),
+                    .emplace(std::pair(graphic->id(), key),
                              Entry{std::async(std::launch::deferred, make), bytes, graphic, 0})
                     .first;
         bytes_ += bytes;
@@ -55,8 +68,8 @@ void RasterCache::age(const DrawList& shown) {
     for (const DrawList::Item& item : shown.items()) {
         if (!item.graphic) continue;
         const std::uint64_t id = item.graphic->id();
-        for (auto entry = entries_.lower_bound({id, 0}); entry != entries_.end() && entry->first.first == id;
-             ++entry) {
+        for (auto entry = entries_.lower_bound({id, kFirstKey});
+             entry != entries_.end() && entry->first.first == id; ++entry) {
             entry->second.framesUnseen = 0;
         }
     }
@@ -73,6 +86,11 @@ void RasterCache::clear() {
     const std::lock_guard lock(mutex_);
     entries_.clear();
     bytes_ = 0;
+}
+
+std::size_t RasterCache::bytes() const {
+    const std::lock_guard lock(mutex_);
+    return bytes_;
 }
 
 RasterCache::Entries::iterator RasterCache::drop(Entries::iterator entry) {

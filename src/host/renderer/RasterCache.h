@@ -10,6 +10,16 @@
 
 namespace pellimo {
 
+/// How a graphic is rasterised: pixels per unit along each of its own axes, and which tile of it, for one too
+/// large to be held whole; -1 is all of it.
+struct RasterKey {
+    double scaleX = 1;
+    double scaleY = 1;
+    int tile = -1;
+
+    auto operator<=>(const RasterKey&) const = default;
+};
+
 /// Keeps rasters within a budget of bytes; those of dead graphics go first, then the longest unused.
 /// Several threads may use it at once.
 class RasterCache {
@@ -18,15 +28,18 @@ public:
 
     explicit RasterCache(std::size_t budget);
 
-    bool has(const Graphic& graphic, double scale) const;
+    bool has(const Graphic& graphic, const RasterKey& key) const;
+    /// Whether a raster of the graphic is kept, with any key but this one.
+    bool hasOther(const Graphic& graphic, const RasterKey& key) const;
     /// The kept raster, or else what `make` gives, which is `bytes` large. Room is made beforehand, to keep
     /// the peak of memory down, and a second thread that wants the same raster waits for the first.
-    RasterPtr obtain(const GraphicPtr& graphic, double scale, std::size_t bytes,
+    RasterPtr obtain(const GraphicPtr& graphic, const RasterKey& key, std::size_t bytes,
                      const std::function<RasterPtr()>& make);
     /// Once a frame: drops the rasters of graphics that have not been on the list for some seconds, so that
     /// memory follows what is on screen rather than all that has been.
     void age(const DrawList& shown);
     void clear();
+    std::size_t bytes() const;
 
 private:
     struct Entry {
@@ -36,7 +49,7 @@ private:
         std::uint64_t lastUse;
         int framesUnseen = 0;
     };
-    using Entries = std::map<std::pair<std::uint64_t, double>, Entry>;
+    using Entries = std::map<std::pair<std::uint64_t, RasterKey>, Entry>;
 
     void makeRoom(std::size_t bytes);
     Entries::iterator drop(Entries::iterator entry);

@@ -130,6 +130,10 @@ std::vector<Rect> Renderer::render(const DrawList& list) {
     return damage;
 }
 
+std::size_t Renderer::cachedBytes() const {
+    return painter_->cachedBytes();
+}
+
 Image Renderer::rasterise(const BitmapData& bitmap, double scale) {
     Image image(int(std::lround(bitmap.width() * scale)), int(std::lround(bitmap.height() * scale)));
     Painter painter(kDefaultCacheBytes);

@@ -30,6 +30,8 @@ public:
     /// changed, which is none when the scene stands still.
     std::vector<Rect> render(const DrawList& list);
     const Image& image() const { return image_; }
+    /// What the pixels kept for later frames take.
+    std::size_t cachedBytes() const;
 
     /// A bitmap's pixels, `scale` of them to a unit.
     static Image rasterise(const BitmapData& bitmap, double scale = 1);

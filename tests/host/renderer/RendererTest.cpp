@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/display/MovieClip.h"
@@ -34,7 +35,26 @@ Plain:
     - {box: [0, 0, 300, 300], fill: ffffff}
     - {name: _ball, draw: ball, at: [50.3, 50.3], colors: {f0625a: 3f7fa8}}
     - {name: _pair, group: [{box: [100, 0, 20, 20], fill: 000000}, {box: [110, 0, 20, 20], fill: 000000}], alpha: 0.5}
+Wide:
+  children:
+    - {name: _floor, box: [0, 0, 3000, 2000], fill: 3f7fa8, radius: 6, alpha: 0.5}
+Squashed:
+  children:
+    - {draw: ring, at: [150, 150], scaleX: 1.4, scaleY: 0.2}
 )";
+
+/// The mean difference of the colour channels between `image` and the same area of `other`, from its corner.
+double meanDifference(const Image& image, const Image& other) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int shift = 0; shift < 32; shift += 8)
+                sum +=
+                    std::abs(int(image.pixel(x, y) >> shift & 255) - int(other.pixel(x, y) >> shift & 255));
+        }
+    }
+    return sum / (4.0 * image.width() * image.height());
+}
 
 class RendererTest : public testing::Test {
 protected:
@@ -103,6 +123,78 @@ TEST_F(RendererTest, AGroupFadesAsOnePictureAndAlphaIsClamped) {
         show(renderer, *scene, 1);
         EXPECT_EQ(renderer.image().pixel(115, 10), pixel);
     }
+}
+
+TEST_F(RendererTest, ScenerySeenInPartShowsNoSeamsAndOnlyThePartInSightIsKept) {
+    const auto scene = art.library.create("Wide");
+    DisplayObject& floor = scene->clip("_floor");
+    struct Placement {
+        double x, y, rotation, scale;
+    };
+    // The first view lies within one part of the raster; each of the others crosses the edges between its
+    // parts both ways. The floor is drawn at half alpha, so that a pixel painted twice shows as well as one
+    // left out.
+    for (const auto& [x, y, rotation, scale] :
+         {Placement{-1300, -300, 0, 1}, Placement{-900, -900, 0, 1}, Placement{-1900.4, -950.7, 0, 1},
+          Placement{-900, -900, 3, 1.05}}) {
+        floor.setX(x);
+        floor.setY(y);
+        floor.setRotation(rotation);
+        floor.setScale(scale);
+        show(renderer, *scene, 1);
+        const std::uint32_t expected = renderer.image().pixel(0, 0);
+        int wrong = 0;
+        for (int py = 0; py < 300; ++py) {
+            for (int px = 0; px < 300; ++px) wrong += renderer.image().pixel(px, py) != expected;
+        }
+        EXPECT_EQ(wrong, 0) << x << ", " << y;
+        EXPECT_NEAR(int(expected >> 16 & 255), 0x3f / 2, 1) << "the floor at half alpha over black";
+        if (x == -1300) {
+            EXPECT_LT(renderer.cachedBytes(), 5e6) << "the whole floor takes 24 MB";
+        }
+    }
+}
+
+TEST_F(RendererTest, APictureShownSmallLooksAsIfPaintedAtThatSize) {
+    // It is shrunk from its raster at the screen's own scale.
+    const auto snapshot = BitmapData::draw({300, 300}, kWhite, *art.library.create("Plain"));
+    Bitmap picture(snapshot);
+    for (const double scale : {0.5, 0.3}) {
+        picture.setScale(scale);
+        show(renderer, picture, 1);
+        EXPECT_LT(meanDifference(Renderer::rasterise(*snapshot, scale), renderer.image()), 0.4) << scale;
+    }
+}
+
+TEST_F(RendererTest, ASquashedDrawingLooksAsIfPaintedSquashed) {
+    // The squashed ring is compared with its outlines, which are what a picture shows of something that
+    // fills most of it.
+    const auto squashed = art.library.create("Squashed");
+    show(renderer, *squashed, 1);
+    const Rect around{76, 136, 148, 28};
+    const Image outlines = Renderer::rasterise(*BitmapData::draw(
+        {around.width, around.height}, kBlack, *squashed, Matrix::translation(-around.x, -around.y)));
+    Image shown(int(around.width), int(around.height));
+    {
+        const CairoContext cairo = shown.context();
+        cairo_set_source_surface(cairo.get(), renderer.image().surface(), -around.x, -around.y);
+        cairo_paint(cairo.get());
+    }
+    // Shrunk hard one way, a raster made for the other comes out as broken strips: the ink down each
+    // column comes and goes.
+    double off = 0;
+    double all = 0;
+    for (int x = 0; x < shown.width(); ++x) {
+        double ink = 0;
+        double drawn = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            ink += shown.pixel(x, y) >> 16 & 255;
+            drawn += outlines.pixel(x, y) >> 16 & 255;
+        }
+        off += std::abs(ink - drawn);
+        all += drawn;
+    }
+    EXPECT_LT(off / all, 0.08);
 }
 
 TEST_F(RendererTest, ASnapshotKeepsWhatWasThereWhenItWasTaken) {
