@@ -7,6 +7,9 @@ namespace {
 constexpr std::string_view kNext = "next";
 /// The moment of a putt gone wrong at which the sister sees it.
 constexpr std::string_view kSisterWinces = "ma_bad";
+/// The boy stands up to watch the green; the mole, back at its old place, sulks.
+constexpr std::string_view kWatching = "watching";
+constexpr std::string_view kSulking = "sulking";
 
 const Cue kCues[] = {
     {"SE_HAIRU"},
@@ -58,6 +61,30 @@ void STAGE_GOLF::registerDrops() {
 }
 
 void STAGE_GOLF::playStep() {
+    runStep();
+    boyShowsIfReady();
+    for (MovieClip* clock : {&moguraMatteMC, &hiMatteMC}) {
+        if (clock->visible() && clock->onLastFrame()) putAway(*clock);
+    }
+}
+
+void STAGE_GOLF::boyShowsIfReady() {
+    if (!hiFirstMC.visible()) return;
+    if (takesTaps()) {
+        hiFirstMC.gotoAndStop(1);
+    } else {
+        hiFirstMC.gotoAndStop(kWatching);
+    }
+}
+
+void STAGE_GOLF::tappedTooSoon(int tap) {
+    // The mole that can still be called, and the boy while he watches, say "not yet"; a mole that has had
+    // its call, or the boy in the middle of his putt, say nothing.
+    if (tap == kTapMole && moguraHitAreaMC.visible() && moguraOkuFirstMC.visible()) replay(moguraMatteMC);
+    if (tap == kTapBoy && hiFirstMC.visible()) replay(hiMatteMC);
+}
+
+void STAGE_GOLF::runStep() {
     switch (animStat) {
         case STEP_MOGURA_ANA_AKE: return moleDigsNearHole();
         case STEP_MOVE_HATA: return flagMovesAtCup();
@@ -197,6 +224,7 @@ void STAGE_GOLF::moleGoesBack() {
     if (!passes(detekuruIn, kNext)) return;
     detekuruIn.gotoAndStop(1);
     hide(moguraOkuDetekuruMC);
+    moguraOkuFirstMC.gotoAndStop(kSulking);
     reveal(moguraOkuFirstMC);
     changeAnimStat(STEP_TAIKI);
 }
