@@ -63,9 +63,7 @@ void STAGE_GOLF::registerDrops() {
 void STAGE_GOLF::playStep() {
     runStep();
     boyShowsIfReady();
-    for (MovieClip* clock : {&moguraMatteMC, &hiMatteMC}) {
-        if (clock->visible() && clock->onLastFrame()) putAway(*clock);
-    }
+    if (matteMC.visible() && matteMC.onLastFrame()) putAway(matteMC);
 }
 
 void STAGE_GOLF::boyShowsIfReady() {
@@ -78,10 +76,28 @@ void STAGE_GOLF::boyShowsIfReady() {
 }
 
 void STAGE_GOLF::tappedTooSoon(int tap) {
-    // The mole that can still be called, and the boy while he watches, say "not yet"; a mole that has had
-    // its call, or the boy in the middle of his putt, say nothing.
-    if (tap == kTapMole && moguraHitAreaMC.visible() && moguraOkuFirstMC.visible()) replay(moguraMatteMC);
-    if (tap == kTapBoy && hiFirstMC.visible()) replay(hiMatteMC);
+    // What would answer the tap once the green is still says "not yet", by its top right; a mole that has
+    // had its call, a hole without the flag, or the boy in the middle of his putt say nothing.
+    switch (tap) {
+        case kTapBag: return notYet({560, 410});
+        case kTapMole:
+            if (moguraHitAreaMC.visible() && moguraOkuFirstMC.visible()) notYet({236, 380});
+            return;
+        case kTapBoy:
+            if (hiFirstMC.visible()) notYet({236, 548});
+            return;
+        case kTapFlag:
+            if (hata.visible() && anaMC.visible()) notYet({548, 330});
+            return;
+        case kTapFlagInMoleHole:
+            if (moguraAnaHataInMC.visible()) notYet({420, 560});
+            return;
+    }
+}
+
+void STAGE_GOLF::notYet(Point where) {
+    matteMC.setPosition(where);
+    replay(matteMC);
 }
 
 void STAGE_GOLF::runStep() {

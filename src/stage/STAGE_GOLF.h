@@ -31,6 +31,7 @@ private:
 
     void playStep() override;
     void tappedTooSoon(int tap) override;
+    void notYet(Point where);
     void runStep();
     /// The boy is over his ball while he takes a putt, and stands up to watch while anything on the green
     /// moves.
@@ -84,9 +85,8 @@ private:
     MovieClip& anaHairuMoveMC = actor("_anaHairuMoveMC", Hidden);
     MovieClip& anaDeruMoveMC = actor("_anaDeruMoveMC", Hidden);
     MovieClip& golfBagMC = actor("_golfBagMC", Still);
-    /// The clocks that say "not yet" to a tap on the mole or the boy while he is busy.
-    MovieClip& moguraMatteMC = actor("_moguraMatteMC", Hidden);
-    MovieClip& hiMatteMC = actor("_hiMatteMC", Hidden);
+    /// The clock that says "not yet" by a thing tapped while the green is busy.
+    MovieClip& matteMC = actor("_matteMC", Hidden);
     MovieClip& golfBagHitAreaMC = clip("_golfBagHitAreaMC");
     MovieClip& moguraHitAreaMC = clip("_moguraHitAreaMC");
     MovieClip& hiHitAreaMC = clip("_hiHitAreaMC");

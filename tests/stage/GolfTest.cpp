@@ -94,7 +94,11 @@ TEST(StageGolf, TheBoyPuttsFromATapAnywhereOnHim) {
 // While something on the green moves the boy stands up to watch it, and a tap on him then, or on the mole
 // while he putts, brings up a clock: not yet. A mole that has had its call says nothing to a tap.
 TEST(StageGolf, ATapTooSoonShowsNotYetAndAWrongTapDoesNot) {
-    const auto clockUp = [](const Green& play, std::string_view clock) { return play.part(clock).visible(); };
+    // The clock comes up by the thing that was tapped, touching its hit area.
+    const auto clockBy = [](const Green& play, std::string_view hitArea) {
+        const DisplayObject& clock = play.part("_matteMC");
+        return clock.visible() && clock.stageBounds().intersects(play.part(hitArea).stageBounds());
+    };
     const auto watching = [](const Green& play) {
         return dynamic_cast<const MovieClip&>(play.part("_hiFirstMC")).currentLabel() == "watching";
     };
@@ -104,7 +108,7 @@ TEST(StageGolf, ATapTooSoonShowsNotYetAndAWrongTapDoesNot) {
         EXPECT_TRUE(watching(play)) << "the boy looks ready while the mole digs";
         play.player.tap(play.part("_hiHitAreaMC").stageBounds().centre());
         play.player.runFrames(2);
-        EXPECT_TRUE(clockUp(play, "_hiMatteMC"));
+        EXPECT_TRUE(clockBy(play, "_hiHitAreaMC"));
         EXPECT_TRUE(play.part("_hiFirstMC").visible()) << "the putt was taken while the mole dug";
         play.waitForPlayer();
         EXPECT_FALSE(watching(play));
@@ -116,7 +120,7 @@ TEST(StageGolf, ATapTooSoonShowsNotYetAndAWrongTapDoesNot) {
         play.player.runFrames(30);
         play.player.tap(play.part("_moguraOkuFirstMC").stageBounds().centre());
         play.player.runFrames(2);
-        EXPECT_FALSE(clockUp(play, "_moguraMatteMC"));
+        EXPECT_FALSE(play.part("_matteMC").visible());
     }
     {
         Green play;
@@ -124,7 +128,7 @@ TEST(StageGolf, ATapTooSoonShowsNotYetAndAWrongTapDoesNot) {
         play.player.runFrames(20);
         play.player.tap(play.part("_moguraHitAreaMC").stageBounds().centre());
         play.player.runFrames(2);
-        EXPECT_TRUE(clockUp(play, "_moguraMatteMC"))
+        EXPECT_TRUE(clockBy(play, "_moguraHitAreaMC"))
             << "the mole said nothing to a tap while the ball rolled";
         EXPECT_TRUE(play.part("_moguraOkuFirstMC").visible());
     }
