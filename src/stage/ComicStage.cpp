@@ -42,7 +42,11 @@ void ComicStage::play_loop() {
     const int tap = std::exchange(buttonFlg, 0);
     const bool wasTakingTaps = takesTaps();
     if (!seenAlready) playStep();
-    if (tap > 0 && wasTakingTaps && takesTaps()) react(tapReactions_[std::size_t(tap) - 1]);
+    if (tap > 0 && wasTakingTaps && takesTaps()) {
+        react(tapReactions_[std::size_t(tap) - 1]);
+    } else if (tap > 0) {
+        tappedTooSoon(tap);
+    }
 }
 
 bool ComicStage::hitCheck(const ItemMC& item) {

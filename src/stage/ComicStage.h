@@ -43,7 +43,7 @@ public:
     /// frame in which a tap or a drop has begun a sequence.
     bool goToStartGame() final;
 
-    /// Whether a tap made now would be answered. One that is not is forgotten.
+    /// Whether a tap made now would be answered. One that is not is forgotten, after `tappedTooSoon`.
     virtual bool takesTaps() const { return animStat == STEP_TAIKI; }
     /// Whether the stage is waiting for the player.
     virtual bool isIdle() const { return takesTaps(); }
@@ -99,6 +99,9 @@ protected:
     /// With an answer, the stage reacts to the offer, and the item still goes back to the bar.
     void refuseDrop(int itemNo, MovieClip& target, std::function<bool()> when,
                     std::function<void()> answer = {});
+    /// A tap target was tapped while the stage took no taps; `tap` counts the targets from 1 in the order of
+    /// `onTap`. The stage may show that the thing is not ready yet; the tap itself is forgotten.
+    virtual void tappedTooSoon(int /*tap*/) {}
     /// An item was let go in the idle step where no target takes or refuses it; it goes back to the bar.
     virtual void missed(const ItemMC& /*item*/) {}
     /// In a retry, marks the intro as done and says so; the stage then puts its clips where the intro ends.

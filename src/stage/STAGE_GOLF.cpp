@@ -7,6 +7,9 @@ namespace {
 constexpr std::string_view kNext = "next";
 /// The moment of a putt gone wrong at which the sister sees it.
 constexpr std::string_view kSisterWinces = "ma_bad";
+/// The boy stands up to watch the green; the mole, back at its old place, sulks.
+constexpr std::string_view kWatching = "watching";
+constexpr std::string_view kSulking = "sulking";
 
 const Cue kCues[] = {
     {"SE_HAIRU"},
@@ -58,6 +61,46 @@ void STAGE_GOLF::registerDrops() {
 }
 
 void STAGE_GOLF::playStep() {
+    runStep();
+    boyShowsIfReady();
+    if (matteMC.visible() && matteMC.onLastFrame()) putAway(matteMC);
+}
+
+void STAGE_GOLF::boyShowsIfReady() {
+    if (!hiFirstMC.visible()) return;
+    if (takesTaps()) {
+        hiFirstMC.gotoAndStop(1);
+    } else {
+        hiFirstMC.gotoAndStop(kWatching);
+    }
+}
+
+void STAGE_GOLF::tappedTooSoon(int tap) {
+    // What would answer the tap once the green is still says "not yet", by its top right; a mole that has
+    // had its call, a hole without the flag, or the boy in the middle of his putt say nothing.
+    switch (tap) {
+        case kTapBag: return notYet({560, 410});
+        case kTapMole:
+            if (moguraHitAreaMC.visible() && moguraOkuFirstMC.visible()) notYet({236, 380});
+            return;
+        case kTapBoy:
+            if (hiFirstMC.visible()) notYet({236, 548});
+            return;
+        case kTapFlag:
+            if (hata.visible() && anaMC.visible()) notYet({548, 330});
+            return;
+        case kTapFlagInMoleHole:
+            if (moguraAnaHataInMC.visible()) notYet({420, 560});
+            return;
+    }
+}
+
+void STAGE_GOLF::notYet(Point where) {
+    matteMC.setPosition(where);
+    replay(matteMC);
+}
+
+void STAGE_GOLF::runStep() {
     switch (animStat) {
         case STEP_MOGURA_ANA_AKE: return moleDigsNearHole();
         case STEP_MOVE_HATA: return flagMovesAtCup();
@@ -197,6 +240,7 @@ void STAGE_GOLF::moleGoesBack() {
     if (!passes(detekuruIn, kNext)) return;
     detekuruIn.gotoAndStop(1);
     hide(moguraOkuDetekuruMC);
+    moguraOkuFirstMC.gotoAndStop(kSulking);
     reveal(moguraOkuFirstMC);
     changeAnimStat(STEP_TAIKI);
 }

@@ -26,8 +26,16 @@ private:
     };
     enum Item { ITEM_NO_DRINK = 1, ITEM_NO_HATA };
     enum Sticker { kShortPutt = 1, kPowerPutt, kMoleBumped, kCupIn };
+    /// The tap targets, numbered as `registerTaps` registers them.
+    enum Tap { kTapBag = 1, kTapMole, kTapBoy, kTapFlag, kTapFlagInMoleHole };
 
     void playStep() override;
+    void tappedTooSoon(int tap) override;
+    void notYet(Point where);
+    void runStep();
+    /// The boy is over his ball while he takes a putt, and stands up to watch while anything on the green
+    /// moves.
+    void boyShowsIfReady();
 
     void registerTaps();
     void registerDrops();
@@ -77,6 +85,8 @@ private:
     MovieClip& anaHairuMoveMC = actor("_anaHairuMoveMC", Hidden);
     MovieClip& anaDeruMoveMC = actor("_anaDeruMoveMC", Hidden);
     MovieClip& golfBagMC = actor("_golfBagMC", Still);
+    /// The clock that says "not yet" by a thing tapped while the green is busy.
+    MovieClip& matteMC = actor("_matteMC", Hidden);
     MovieClip& golfBagHitAreaMC = clip("_golfBagHitAreaMC");
     MovieClip& moguraHitAreaMC = clip("_moguraHitAreaMC");
     MovieClip& hiHitAreaMC = clip("_hiHitAreaMC");

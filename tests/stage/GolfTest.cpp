@@ -69,6 +69,71 @@ TEST(StageGolf, TheMoleAnswersOneTapAndTheBagGivesOneDrink) {
     EXPECT_EQ(play.game->endTag(), EndTag::BAD);
 }
 
+// The boy putts from a tap anywhere on him as he is drawn: the peak of his cap lies over the mole's hole
+// on the right, and the thought of the cup over his head.
+TEST(StageGolf, TheBoyPuttsFromATapAnywhereOnHim) {
+    const struct {
+        const char* where;
+        Point point;
+    } taps[] = {
+        {"the peak of his cap", {296, 700}},
+        {"the crown of his cap", {170, 618}},
+        {"his thought of the cup", {110, 530}},
+        {"his shoes", {170, 846}},
+    };
+    for (const auto& each : taps) {
+        SCOPED_TRACE(each.where);
+        Green play;
+        play.waitForPlayer();
+        play.player.tap(play.stage->localToGlobal(each.point));
+        play.player.runFrames(2);
+        EXPECT_TRUE(play.part("_hiBadFutuMC").visible());
+    }
+}
+
+// While something on the green moves the boy stands up to watch it, and a tap on him then, or on the mole
+// while he putts, brings up a clock: not yet. A mole that has had its call says nothing to a tap.
+TEST(StageGolf, ATapTooSoonShowsNotYetAndAWrongTapDoesNot) {
+    // The clock comes up by the thing that was tapped, touching its hit area.
+    const auto clockBy = [](const Green& play, std::string_view hitArea) {
+        const DisplayObject& clock = play.part("_matteMC");
+        return clock.visible() && clock.stageBounds().intersects(play.part(hitArea).stageBounds());
+    };
+    const auto watching = [](const Green& play) {
+        return dynamic_cast<const MovieClip&>(play.part("_hiFirstMC")).currentLabel() == "watching";
+    };
+    {
+        Green play;
+        play.tap("_moguraHitAreaMC");
+        EXPECT_TRUE(watching(play)) << "the boy looks ready while the mole digs";
+        play.player.tap(play.part("_hiHitAreaMC").stageBounds().centre());
+        play.player.runFrames(2);
+        EXPECT_TRUE(clockBy(play, "_hiHitAreaMC"));
+        EXPECT_TRUE(play.part("_hiFirstMC").visible()) << "the putt was taken while the mole dug";
+        play.waitForPlayer();
+        EXPECT_FALSE(watching(play));
+
+        // Back at its old place, the mole takes no more calls, and a tap on it is a tap on nothing.
+        play.fetch("_hataHitAreaMC");
+        play.giveOnto(kFlag, "_moguraAnaHitAreaMC");
+        play.waitForPlayer();
+        play.player.runFrames(30);
+        play.player.tap(play.part("_moguraOkuFirstMC").stageBounds().centre());
+        play.player.runFrames(2);
+        EXPECT_FALSE(play.part("_matteMC").visible());
+    }
+    {
+        Green play;
+        play.tap("_hiHitAreaMC");
+        play.player.runFrames(20);
+        play.player.tap(play.part("_moguraHitAreaMC").stageBounds().centre());
+        play.player.runFrames(2);
+        EXPECT_TRUE(clockBy(play, "_moguraHitAreaMC"))
+            << "the mole said nothing to a tap while the ball rolled";
+        EXPECT_TRUE(play.part("_moguraOkuFirstMC").visible());
+    }
+}
+
 // When a putt goes wrong under her eyes, the short one and the one that bumps the mole, the sister winces
 // rather than standing there smiling at her brother's trouble.
 TEST(StageGolf, TheSisterWincesWhenAPuttGoesWrong) {
