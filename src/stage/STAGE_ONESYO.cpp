@@ -148,6 +148,8 @@ void STAGE_ONESYO::dreamRuns() {
             break;
         case Phase::Bubble:
             listenTo((hanaStep == Bubble::Small ? chouchinSmallMC : chouchinBigMC).clip("_in"));
+            // The sun of the dream climbs as the bubble phase runs, and is up when time is.
+            dawnMC.gotoAndStop(hiStandbyMC.currentFrame());
             sendRunners(hiStandbyMC, true);
             if (!passes(hiStandbyMC, "end")) break;
             if (hanaStep == Bubble::Small) {
@@ -281,6 +283,10 @@ void STAGE_ONESYO::fadeBubbles() {
 }
 
 void STAGE_ONESYO::dreamCloses() {
+    // The pop breaks the dream: the boys sent back fade away with the burst, and none is left standing in the
+    // bedroom once the dream shrinks back into his head.
+    const double left = 1.0 - double(chouchinWareMC.currentFrame()) / chouchinWareMC.totalFrames();
+    for (Runner& runner : runners_) runner.back.setAlpha(std::min(runner.back.alpha(), left));
     if (finished(chouchinWareMC)) {
         hide(chouchinWareMC);
         yumeFieldMC.play();

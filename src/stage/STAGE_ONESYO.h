@@ -93,6 +93,8 @@ private:
     // The dream.
     MovieClip& yumeFieldMC = actor("_yumeFieldMC", Hidden);
     MovieClip& toireMC = yumeFieldMC.clip("_in._toireMC");
+    /// The dream's sunrise, which keeps pace with the sleeper while the bubble is out: the time that is left.
+    MovieClip& dawnMC = yumeFieldMC.clip("_in._dawnMC");
     MovieClip& toireCloseMC = actor("_toireCloseMC", Hidden);
     MovieClip& hiDreamUeBackMC = actor("_hiDreamUeBackMC", Hidden);
     MovieClip& hiDreamMigiBackMC = actor("_hiDreamMigiBackMC", Hidden);

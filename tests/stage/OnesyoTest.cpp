@@ -24,13 +24,16 @@ struct Dream {
     void toTheBubble() {
         MovieClip& bubbleHitArea = part("_chouchinHitAreaMC");
         player.waitFor("the bubble", [&] {
-            for (const char* name : kWalkers) {
-                MovieClip& walker = part(name);
-                if (walker.visible() && walker.currentFrame() >= 8 && !walker.onLastFrame())
-                    player.tap(walker);
-            }
+            sendBackRunners();
             return bubbleHitArea.visible();
         });
+    }
+    /// Sends back every runner who has come a little way, as a player who keeps up does.
+    void sendBackRunners() {
+        for (const char* name : kWalkers) {
+            MovieClip& walker = part(name);
+            if (walker.visible() && walker.currentFrame() >= 8 && !walker.onLastFrame()) player.tap(walker);
+        }
     }
     /// The first runner on his way, once he is that far.
     MovieClip& runnerAt(int frame) {
@@ -135,6 +138,51 @@ TEST(StageOnesyo, ARunnerSentBackIsMarkedForHalfASecond) {
     }
 }
 
+// While the bubble is out the dream's sun climbs from behind its hills, a frame for each of the sleeper's,
+// and stands wholly up as time is up; the bubble phase gives time enough to look at the bubble between
+// runners.
+TEST(StageOnesyo, TheDreamSunIsUpJustAsTimeIs) {
+    Dream dream;
+    dream.toTheBubble();
+    MovieClip& sleeper = dream.part("_hiStandbyMC");
+    MovieClip& sun = dream.part("_yumeFieldMC").clip("_in._dawnMC");
+    MovieClip& lid = dream.part("_toireCloseMC");
+    EXPECT_LE(sun.currentFrame(), 2);
+    int frames = 0;
+    while (!lid.isPlaying() && frames < 60 * 24) {
+        dream.sendBackRunners();
+        dream.player.runFrames();
+        ++frames;
+        if (!lid.isPlaying()) {
+            ASSERT_EQ(sun.currentFrame(), sleeper.currentFrame()) << "at " << frames;
+        }
+    }
+    EXPECT_GE(frames, 13 * 24);
+    EXPECT_TRUE(sun.onLastFrame());
+    for (int frame = 1; frame <= 48; ++frame) dream.player.runFrames();
+    EXPECT_TRUE(sun.onLastFrame()) << "the sun stays up through the ending";
+}
+
+// The pop breaks the dream: a boy on his way back fades with the burst, and none is left in the bedroom as
+// the dream shrinks back into the sleeper's head.
+TEST(StageOnesyo, NoDreamBoyIsLeftInTheRoomAfterThePop) {
+    Dream dream;
+    dream.toTheBubble();
+    MovieClip& walker = dream.runnerAt(40);
+    dream.player.tap(walker);
+    dream.player.runFrames();
+    dream.player.tap(dream.part("_chouchinHitAreaMC"));
+    MovieClip& field = dream.part("_yumeFieldMC");
+    dream.player.waitFor("the dream to close", [&] { return field.currentFrame() > 17; });
+    for (const char* name :
+         {"_hiDreamUeBackMC", "_hiDreamMigiBackMC", "_hiDreamShitaBackMC", "_hiDreamHidariBackMC"}) {
+        MovieClip& back = dream.part(name);
+        if (back.visible() && !back.onLastFrame()) {
+            EXPECT_EQ(back.alpha(), 0.0) << name;
+        }
+    }
+}
+
 // Time is up: the toilet's lid drops, the last runner dashes up and gets there, and within six seconds it is
 // morning, with the futon hung out and the boy still asleep in it, unlike the morning after the other wet
 // bed.
@@ -143,11 +191,7 @@ TEST(StageOnesyo, TimeUpEndsWithinSixSecondsOnTheBoyStillAsleep) {
     dream.toTheBubble();
     MovieClip& lid = dream.part("_toireCloseMC");
     dream.player.waitFor("the time-up", [&] {
-        for (const char* name : kWalkers) {
-            MovieClip& walker = dream.part(name);
-            if (walker.visible() && walker.currentFrame() >= 8 && !walker.onLastFrame())
-                dream.player.tap(walker);
-        }
+        dream.sendBackRunners();
         return lid.isPlaying();
     });
     int frames = 0;
