@@ -10,10 +10,11 @@ namespace {
 /// The peach and the river heart can be caught once they have come out of the distance.
 constexpr int kCatchableFrom = 24;
 /// The frames of the boy's head animation in which the heart out of his bun can be taken. It shows from
-/// frame 13 to frame 60; the window runs a few frames past that, so that a tap on the heart as it was last
-/// seen, which lands a frame or two later, still takes it.
+/// frame 13 to frame 84, three seconds, long enough for someone who sees it and then reaches for it; the
+/// window runs a few frames past that, so that a tap on the heart as it was last seen, which lands a frame
+/// or two later, still takes it.
 constexpr int kBunHeartFrom = 13;
-constexpr int kBunHeartTo = 63;
+constexpr int kBunHeartTo = 87;
 /// The sightings of an Orihime ending's last frame before the play ends.
 constexpr int kSulkSightings = 2;
 
@@ -240,9 +241,10 @@ void STAGE_TANABATA::onHiHead() {
         return;
     }
     if (boy.currentFrame() < kBunHeartFrom || boy.currentFrame() > kBunHeartTo) return;
-    // The bun is empty now, and no longer glints.
+    // The bun is empty now, and no longer glints; the heart's glow goes with it.
     hide(hiFirstMC.clip("heart"), hiHaveHeartDefMC.clip("heart"), hiHeadHitAreaMC);
     hide(hiFirstMC.clip("_glint"), hiHaveHeartDefMC.clip("_glint"));
+    hide(hiFirstMC.clip("_halo"), hiHaveHeartDefMC.clip("_halo"));
     getItem(ITEM_NO_HEART_4);
 }
 

@@ -34,12 +34,12 @@ TEST(StageTanabata, ThePeachBurstsWhereItIsTappedAndAtItsSize) {
     }
 }
 
-// Someone who looks, and taps later where the heart was, still gets it: the bun's heart can be taken for a
-// second and a half from when it comes up, and the river heart drifts slowly enough under its hit box for a
+// Someone who looks, and taps later where the heart was, still gets it: the bun's heart can be taken for
+// three seconds from when it comes up, and the river heart drifts slowly enough under its hit box for a
 // tap a second late, all the way down to the bridge, where the bridge's own heart is on top.
 TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
     constexpr int kSecond = 24;
-    constexpr int kWindow = kSecond * 3 / 2;
+    constexpr int kWindow = kSecond * 3;
     {
         Player player;
         ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
@@ -52,7 +52,9 @@ TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
         player.runFrames(kWindow - 2);
         player.tap(seen);
         player.runFrames(2);
+        // The heart is gone from over his bun, and its glow with it.
         EXPECT_FALSE(boy.clip("heart").visible());
+        EXPECT_FALSE(boy.clip("_halo").visible());
         EXPECT_FALSE(bun.visible());
     }
     // The heart rises well above the bun: a tap on it as it was drawn a second before takes it, wherever
