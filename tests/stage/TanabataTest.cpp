@@ -127,5 +127,17 @@ TEST(StageTanabata, TheBunsHeartIsTakenWhereverItIsSeen) {
     }
 }
 
+// The date card is the caption of the two walking in. It has gone back up into the stars by the time they
+// are at rest and things can be tapped, so that nobody takes it for something to tap.
+TEST(StageTanabata, TheDateCardHasGoneWhenThingsCanBeTapped) {
+    Player player;
+    ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
+    const MovieClip& card = stage.clip("_dispTodayMC");
+    const MovieClip& boy = stage.clip("_hiFirstMC");
+    player.waitFor("the date card", [&] { return card.visible(); });
+    player.waitFor("the boy at rest", [&] { return boy.visible(); });
+    EXPECT_FALSE(card.visible());
+}
+
 }  // namespace
 }  // namespace pellimo
