@@ -15,6 +15,9 @@ constexpr int kCatchableFrom = 24;
 /// or two later, still takes it.
 constexpr int kBunHeartFrom = 13;
 constexpr int kBunHeartTo = 87;
+/// Where the heart out of his bun begins to sink back, and where the bun begins to shut.
+constexpr int kBunHeartSinks = 78;
+constexpr int kBunShuts = 86;
 /// The sightings of an Orihime ending's last frame before the play ends.
 constexpr int kSulkSightings = 2;
 
@@ -42,9 +45,15 @@ void STAGE_TANABATA::_start() {
     onTap(orihimeHitAreaMC, [this] { onOrihime(); });
     onTap(moonHitAreaMC, [this] { onMoon(); });
     for (const int heart : {ITEM_NO_HEART, ITEM_NO_HEART_2, ITEM_NO_HEART_3, ITEM_NO_HEART_4}) {
-        onDrop(heart, hiHitAreaMC, [this] { standBy(STEP_SET_HEART); });
+        onDrop(heart, hiHitAreaMC, [this] {
+            standBy(STEP_SET_HEART);
+            shutBun();
+        });
     }
-    onDrop(ITEM_NO_HANATABA, hiHitAreaMC, [this] { standBy(STEP_SET_HANATABA); });
+    onDrop(ITEM_NO_HANATABA, hiHitAreaMC, [this] {
+        standBy(STEP_SET_HANATABA);
+        shutBun();
+    });
 
     changeAnimStat(STEP_START);
     for (MovieClip* clip : {&hiHaveHeartDefMC, &hiHaveHeartMC, &heartBadKazeMC, &hiBadNextDayMC,
@@ -137,6 +146,15 @@ bool STAGE_TANABATA::boyIsStill() const {
 void STAGE_TANABATA::standBy(Step next) {
     nextStep = next;
     changeAnimStat(STEP_STANDBY);
+}
+
+// Given a heart or the bouquet while his bun is open, he lets its heart sink back and shuts it at once, so
+// that what was given is in his hands within a second rather than unseen until the heart's time is up.
+void STAGE_TANABATA::shutBun() {
+    MovieClip& boy = boyAtRest();
+    const int frame = boy.currentFrame();
+    if (frame == 1 || frame >= kBunHeartSinks) return;
+    boy.gotoAndPlay(frame < kBunHeartFrom ? kBunShuts : kBunHeartSinks);
 }
 
 void STAGE_TANABATA::waitForBoy() {

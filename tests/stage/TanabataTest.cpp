@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "game/GameScene.h"
+#include "game/ItemMC.h"
 #include "playtest/Player.h"
+#include "pop/ItemGetPop.h"
 #include "stage/ComicStage.h"
 
 namespace pellimo {
@@ -124,6 +126,31 @@ TEST(StageTanabata, TheBunsHeartIsTakenWhereverItIsSeen) {
         player.tap(where);
         player.runFrames(2);
         EXPECT_FALSE(stage.clip("_hiHeadHitAreaMC").visible());
+    }
+}
+
+// A heart dropped on him while his bun is open is not left unseen until the bun's heart has had its time:
+// the heart sinks back, the bun shuts, and the dropped heart is in his hands within a second.
+TEST(StageTanabata, AHeartDroppedWhileHisBunIsOpenIsSoonInHisHands) {
+    for (const int frame : {6, 20, 60}) {
+        SCOPED_TRACE(frame);
+        Player player;
+        GameScene& game = player.enterStage("TANABATA");
+        ComicStage& stage = dynamic_cast<ComicStage&>(*game.stage());
+        MovieClip& boy = stage.clip("_hiFirstMC");
+        player.waitFor("the boy at rest", [&] { return boy.visible(); });
+        player.tap(stage.clip("_heartKumoHitAreaMC"));
+        player.waitFor("the cloud heart in the bar", [&] {
+            const ItemGetPop* popup = player.shown<ItemGetPop>();
+            if (popup && popup->stat == PopUp::STAT_OPENED) player.tap(popup->clip("_in.okBtn"));
+            return game.isIdle() && game.slotOf(3) != nullptr;
+        });
+        player.tap(stage.clip("_hiHeadHitAreaMC"));
+        player.waitFor("the bun open", [&] { return boy.currentFrame() == frame; });
+        player.drag(game.slotOf(3)->localToGlobal({}), stage.clip("_hiHitAreaMC").stageBounds().centre());
+        player.runFrames(24);
+        EXPECT_TRUE(stage.clip("_hiHaveHeartMC").visible() || stage.clip("_hiHaveHeartDefMC").visible());
+        EXPECT_FALSE(boy.visible());
     }
 }
 
