@@ -10,10 +10,14 @@ namespace {
 /// The peach and the river heart can be caught once they have come out of the distance.
 constexpr int kCatchableFrom = 24;
 /// The frames of the boy's head animation in which the heart out of his bun can be taken. It shows from
-/// frame 13 to frame 60; the window runs a few frames past that, so that a tap on the heart as it was last
-/// seen, which lands a frame or two later, still takes it.
+/// frame 13 to frame 84, three seconds, long enough for someone who sees it and then reaches for it; the
+/// window runs a few frames past that, so that a tap on the heart as it was last seen, which lands a frame
+/// or two later, still takes it.
 constexpr int kBunHeartFrom = 13;
-constexpr int kBunHeartTo = 63;
+constexpr int kBunHeartTo = 87;
+/// Where the heart out of his bun begins to sink back, and where the bun begins to shut.
+constexpr int kBunHeartSinks = 78;
+constexpr int kBunShuts = 86;
 /// The sightings of an Orihime ending's last frame before the play ends.
 constexpr int kSulkSightings = 2;
 
@@ -41,9 +45,15 @@ void STAGE_TANABATA::_start() {
     onTap(orihimeHitAreaMC, [this] { onOrihime(); });
     onTap(moonHitAreaMC, [this] { onMoon(); });
     for (const int heart : {ITEM_NO_HEART, ITEM_NO_HEART_2, ITEM_NO_HEART_3, ITEM_NO_HEART_4}) {
-        onDrop(heart, hiHitAreaMC, [this] { standBy(STEP_SET_HEART); });
+        onDrop(heart, hiHitAreaMC, [this] {
+            standBy(STEP_SET_HEART);
+            shutBun();
+        });
     }
-    onDrop(ITEM_NO_HANATABA, hiHitAreaMC, [this] { standBy(STEP_SET_HANATABA); });
+    onDrop(ITEM_NO_HANATABA, hiHitAreaMC, [this] {
+        standBy(STEP_SET_HANATABA);
+        shutBun();
+    });
 
     changeAnimStat(STEP_START);
     for (MovieClip* clip : {&hiHaveHeartDefMC, &hiHaveHeartMC, &heartBadKazeMC, &hiBadNextDayMC,
@@ -136,6 +146,15 @@ bool STAGE_TANABATA::boyIsStill() const {
 void STAGE_TANABATA::standBy(Step next) {
     nextStep = next;
     changeAnimStat(STEP_STANDBY);
+}
+
+// Given a heart or the bouquet while his bun is open, he lets its heart sink back and shuts it at once, so
+// that what was given is in his hands within a second rather than unseen until the heart's time is up.
+void STAGE_TANABATA::shutBun() {
+    MovieClip& boy = boyAtRest();
+    const int frame = boy.currentFrame();
+    if (frame == 1 || frame >= kBunHeartSinks) return;
+    boy.gotoAndPlay(frame < kBunHeartFrom ? kBunShuts : kBunHeartSinks);
 }
 
 void STAGE_TANABATA::waitForBoy() {
@@ -240,9 +259,10 @@ void STAGE_TANABATA::onHiHead() {
         return;
     }
     if (boy.currentFrame() < kBunHeartFrom || boy.currentFrame() > kBunHeartTo) return;
-    // The bun is empty now, and no longer glints.
+    // The bun is empty now, and no longer glints; the heart's glow goes with it.
     hide(hiFirstMC.clip("heart"), hiHaveHeartDefMC.clip("heart"), hiHeadHitAreaMC);
     hide(hiFirstMC.clip("_glint"), hiHaveHeartDefMC.clip("_glint"));
+    hide(hiFirstMC.clip("_halo"), hiHaveHeartDefMC.clip("_halo"));
     getItem(ITEM_NO_HEART_4);
 }
 

@@ -70,6 +70,7 @@ private:
     /// The boy at rest, whichever clip he is in now.
     MovieClip& boyAtRest();
     bool boyIsStill() const;
+    void shutBun();
     void changeGetHeartDisp(int count);
     /// Shows the hearts that the boy holds, or his bouquet, on a clip of him.
     void dressWithGifts(MovieClip& boy);

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "game/GameScene.h"
+#include "game/ItemMC.h"
 #include "playtest/Player.h"
+#include "pop/ItemGetPop.h"
 #include "stage/ComicStage.h"
 
 namespace pellimo {
@@ -34,12 +36,12 @@ TEST(StageTanabata, ThePeachBurstsWhereItIsTappedAndAtItsSize) {
     }
 }
 
-// Someone who looks, and taps later where the heart was, still gets it: the bun's heart can be taken for a
-// second and a half from when it comes up, and the river heart drifts slowly enough under its hit box for a
+// Someone who looks, and taps later where the heart was, still gets it: the bun's heart can be taken for
+// three seconds from when it comes up, and the river heart drifts slowly enough under its hit box for a
 // tap a second late, all the way down to the bridge, where the bridge's own heart is on top.
 TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
     constexpr int kSecond = 24;
-    constexpr int kWindow = kSecond * 3 / 2;
+    constexpr int kWindow = kSecond * 3;
     {
         Player player;
         ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
@@ -52,7 +54,9 @@ TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
         player.runFrames(kWindow - 2);
         player.tap(seen);
         player.runFrames(2);
+        // The heart is gone from over his bun, and its glow with it.
         EXPECT_FALSE(boy.clip("heart").visible());
+        EXPECT_FALSE(boy.clip("_halo").visible());
         EXPECT_FALSE(bun.visible());
     }
     // The heart rises well above the bun: a tap on it as it was drawn a second before takes it, wherever
@@ -123,6 +127,43 @@ TEST(StageTanabata, TheBunsHeartIsTakenWhereverItIsSeen) {
         player.runFrames(2);
         EXPECT_FALSE(stage.clip("_hiHeadHitAreaMC").visible());
     }
+}
+
+// A heart dropped on him while his bun is open is not left unseen until the bun's heart has had its time:
+// the heart sinks back, the bun shuts, and the dropped heart is in his hands within a second.
+TEST(StageTanabata, AHeartDroppedWhileHisBunIsOpenIsSoonInHisHands) {
+    for (const int frame : {6, 20, 60}) {
+        SCOPED_TRACE(frame);
+        Player player;
+        GameScene& game = player.enterStage("TANABATA");
+        ComicStage& stage = dynamic_cast<ComicStage&>(*game.stage());
+        MovieClip& boy = stage.clip("_hiFirstMC");
+        player.waitFor("the boy at rest", [&] { return boy.visible(); });
+        player.tap(stage.clip("_heartKumoHitAreaMC"));
+        player.waitFor("the cloud heart in the bar", [&] {
+            const ItemGetPop* popup = player.shown<ItemGetPop>();
+            if (popup && popup->stat == PopUp::STAT_OPENED) player.tap(popup->clip("_in.okBtn"));
+            return game.isIdle() && game.slotOf(3) != nullptr;
+        });
+        player.tap(stage.clip("_hiHeadHitAreaMC"));
+        player.waitFor("the bun open", [&] { return boy.currentFrame() == frame; });
+        player.drag(game.slotOf(3)->localToGlobal({}), stage.clip("_hiHitAreaMC").stageBounds().centre());
+        player.runFrames(24);
+        EXPECT_TRUE(stage.clip("_hiHaveHeartMC").visible() || stage.clip("_hiHaveHeartDefMC").visible());
+        EXPECT_FALSE(boy.visible());
+    }
+}
+
+// The date card is the caption of the two walking in. It has gone back up into the stars by the time they
+// are at rest and things can be tapped, so that nobody takes it for something to tap.
+TEST(StageTanabata, TheDateCardHasGoneWhenThingsCanBeTapped) {
+    Player player;
+    ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
+    const MovieClip& card = stage.clip("_dispTodayMC");
+    const MovieClip& boy = stage.clip("_hiFirstMC");
+    player.waitFor("the date card", [&] { return card.visible(); });
+    player.waitFor("the boy at rest", [&] { return boy.visible(); });
+    EXPECT_FALSE(card.visible());
 }
 
 }  // namespace
