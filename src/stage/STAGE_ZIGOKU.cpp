@@ -118,9 +118,11 @@ void STAGE_ZIGOKU::onPoster() {
     playAll(posterMC);
 }
 
-/// It stays hanging by its lower corners, over nothing that matters.
+/// The sheet has fluttered away out of the room by its last picture, and the notice it covered shows.
 void STAGE_ZIGOKU::posterPeels() {
-    if (atLastFrame(posterMC)) changeAnimStat(STEP_TAIKI);
+    if (!atLastFrame(posterMC)) return;
+    changeAnimStat(STEP_TAIKI);
+    hide(posterMC);
 }
 
 void STAGE_ZIGOKU::onTobiraAkeru() {

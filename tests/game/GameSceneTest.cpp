@@ -11,6 +11,7 @@ namespace {
 
 using GameSceneTest = PlayFixture;
 using testing::Contains;
+using testing::HasSubstr;
 
 TEST_F(GameSceneTest, TheTitleCallAnnouncesTheStageAndThenLetsItAndTheAdvertBegin) {
     enter("ZOMBIE");
@@ -131,6 +132,27 @@ TEST_F(GameSceneTest, EveryPopupTakesTheTapsOfTheWholeScreen) {
         launchWith({.screen = screen});
         play("ZOO");
         EXPECT_EQ(expectBackdrops(host->display(), *game), 12);
+    }
+}
+
+// The game's round font draws half-width Latin letters narrow and square, unlike its kana and its full-width
+// letters, so a button of the game screen's dialogs that says "OK" must say it in full width.
+TEST_F(GameSceneTest, EveryButtonOfTheDialogsIsLetteredInTheRoundFullWidthLetters) {
+    play("ZOO");
+    std::vector<std::string> labels;
+    const std::function<void(DisplayObject&, bool)> read = [&](DisplayObject& object, bool inButton) {
+        inButton = inButton || object.name().ends_with("Btn") || object.name().ends_with("btn");
+        if (const auto* field = dynamic_cast<const TextField*>(&object); field && inButton)
+            labels.push_back(field->text());
+        if (Container* container = object.asContainer()) {
+            for (const auto& child : container->children()) read(*child, inButton);
+        }
+    };
+    read(game->clip("popDummy"), false);
+    for (const std::string& label : labels) {
+        EXPECT_FALSE(std::ranges::any_of(label, [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        })) << label;
     }
 }
 

@@ -82,5 +82,47 @@ expect BAD 1
     EXPECT_TRUE(onHerLastPictureAtTheEnd);
 }
 
+// A disc let go over the shut console is not taken: it goes back to the bar under the puzzled mark, and the
+// console keeps the disc it had. Each "wait" below comes right after such a drop.
+TEST(StageGame, ADiscOfferedToTheShutConsoleGoesBackUnderThePuzzledMark) {
+    Player player;
+    RouteRunner runner(player);
+    const int offered[] = {1, 4};
+    int drops = 0;
+    auto check = runner.lineBegun.connect([&](const Route::Line& line) {
+        if (line.verb != "wait") return;
+        GameScene& game = *player.scene<GameScene>();
+        SCOPED_TRACE(testing::Message() << "line " << line.number);
+        EXPECT_TRUE(game.clip("missMC").visible());
+        EXPECT_NE(game.slotOf(offered[drops++]), nullptr);
+        EXPECT_TRUE(game.stage()->clip("_gameBaseMC").visible());
+    });
+
+    runner.run(routeIn(R"(
+stage GAME retry
+tap _donutHitAreaMC
+drop 1 _gameHitAreaMC
+wait 1
+tap _usagiHitAreaMC
+until _usagiMC label step1_end
+tap _usagiHitAreaMC
+until _usagiMC label step3
+tap _usagiHitAreaMC
+drop 4 _gameHitAreaMC
+wait 1
+tap _gameHitAreaMC
+until _gameOpenMC._in._zombie visible
+drop 4 _gameHitAreaMC
+tap _tobiraHitAreaMC
+tap _tobiraHitAreaMC
+drop 2 _hiHitAreaMC
+tap _codeHitAreaMC
+until startBtn visible
+start
+expect CLEAR 3
+)"));
+    EXPECT_EQ(drops, 2);
+}
+
 }  // namespace
 }  // namespace pellimo

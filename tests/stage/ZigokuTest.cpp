@@ -91,5 +91,33 @@ TEST(StageZigoku, EachBadEndingSoaksTheBoyInSightAndEndsOnItsOwnPicture) {
     }
 }
 
+// Peeled off, the poster must not hang on as a blank sheet: it is seen falling away out of the view, and only
+// then taken off the stage, so that the notice it covered is left in plain sight and nothing vanishes.
+TEST(StageZigoku, ThePeeledPosterFallsAwayOutOfSightAndLeavesTheNoticeBehindItClear) {
+    Player player;
+    const MovieClip* poster = nullptr;
+    Rect lastSeen;
+    int framesShown = 0;
+    auto watch = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        poster = &game->stage()->clip("_posterMC");
+        if (!poster->visible() || poster->currentFrame() == 1) return;
+        lastSeen = poster->stageBounds();
+        ++framesShown;
+    });
+    RouteRunner(player).run(routeIn(R"(
+stage ZIGOKU retry
+tap _posterHitAreaMC
+wait 48
+start
+expect BAD 2
+)"));
+    ASSERT_GT(framesShown, 0);
+    EXPECT_FALSE(poster->visible());
+    EXPECT_FALSE(lastSeen.intersects(player.host().display().visibleArea()))
+        << "last seen at " << lastSeen.x << ", " << lastSeen.y << " before it was taken away";
+}
+
 }  // namespace
 }  // namespace pellimo

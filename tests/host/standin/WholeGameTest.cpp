@@ -75,6 +75,22 @@ TEST_P(OnBothDevices, AHintIsUnlockedOnlyByWatchingToTheEnd) {
                 HasSubstr("analytics: hint_kaiho_"));
 }
 
+// Left a minute on the question whether to watch, the player gets the idle advert over it, timed from the tap
+// that asked; once it is closed, the question is still there and a video watched to the end unlocks the hint.
+TEST_P(OnBothDevices, TheIdleAdvertOverTheHintQuestionComesAMinuteAfterTheTapAndLeavesItWorking) {
+    enterStage();
+    askForHint();
+    const InterAdMC& overlay = *main->adManager->interAdMC;
+    host->runFrames(55 * 24);
+    EXPECT_FALSE(overlay.dispFlg);
+    host->runFrames(6 * 24);
+    ASSERT_TRUE(overlay.dispFlg);
+    EXPECT_TRUE(overlay.houtiDisp);
+    press(&overlay, "close_btn");
+    settle();
+    expectOnlyWatchingToUnlock([&] { return hintUnlocked(); });
+}
+
 TEST_P(OnBothDevices, AStickerHintIsUnlockedOnlyByWatchingToTheEnd) {
     const StickerScene& album = switchTo<StickerScene>();
     settle();
