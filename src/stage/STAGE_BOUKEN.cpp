@@ -1,5 +1,7 @@
 #include "stage/STAGE_BOUKEN.h"
 
+#include <utility>
+
 namespace pellimo {
 namespace {
 
@@ -178,8 +180,12 @@ void STAGE_BOUKEN::onKakushi() {
 
 void STAGE_BOUKEN::onKanoke() {
     if (animStat == STEP_BAD_IWA) {
-        // He can still dive in while he is startled, once the lid is open.
-        if (!hiBikkuriMC.visible()) return;
+        // He can still dive in while he is startled, once the lid is open. A tap made while he is still
+        // taking the key is kept for the moment the trap goes off, so that a quick player is not ignored.
+        if (!hiBikkuriMC.visible()) {
+            kanokeTapKept = !garekiMC.visible();
+            return;
+        }
         if (kannokeMC.currentFrame() == 1) {
             soundContorol("SE_KANNOKE");
             playAll(kannokeMC);
@@ -296,6 +302,7 @@ void STAGE_BOUKEN::boulderFalls() {
         show(garekiMC, iwaMC);
         change(hiFirstMC, hiBikkuriMC);
         soundContorol("SE_ACHI");
+        if (std::exchange(kanokeTapKept, false)) onKanoke();
     } else if (finished(hiBikkuriMC)) {
         soundContorol("SE_NIGERU");
         change(hiBikkuriMC, hiBadNigeruMC);

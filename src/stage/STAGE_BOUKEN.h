@@ -142,6 +142,8 @@ private:
     bool kagiToreruFlg = false;
     /// The boulder has gone, and the shaking with it.
     bool shakeStopFlg = false;
+    /// The coffin was tapped while the boy was still taking the stone key.
+    bool kanokeTapKept = false;
 };
 
 }  // namespace pellimo
