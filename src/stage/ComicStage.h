@@ -34,7 +34,8 @@ struct Cue {
 /// start a sequence; each step of it watches its clips and swaps in the next, until an ending is reported.
 class ComicStage : public STAGE_BASE {
 public:
-    /// Starts the intro once the title call is over, runs the current step, then answers the latest tap.
+    /// Starts the intro once the title call is over, runs the current step, then answers the latest tap. A
+    /// tap made while a popup was on its way out has waited for it, and is answered in this first step after.
     void play_loop() final;
     /// Offers the item to the drop targets in the order of their registration. A refusing target that is
     /// hit ends the search.

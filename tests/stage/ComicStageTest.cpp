@@ -36,6 +36,7 @@ public:
     }
     void callBackItemGet(int no) override { confirmedItems.push_back(no); }
     void missed(const ItemMC& /*item*/) override { ++misses; }
+    void tappedTooSoon(int tap) override { tapsTooSoon.push_back(tap); }
     bool startPressed() override {
         ++starts;
         beginEnding(kEnding);
@@ -95,6 +96,7 @@ public:
     int misses = 0;
     int starts = 0;
     std::vector<int> confirmedItems;
+    std::vector<int> tapsTooSoon;
 };
 
 class ComicProbeScene final : public GameScene {
@@ -269,6 +271,39 @@ TEST_F(ComicStageTest, TwoItemsGivenInOneStepBothComeWithTheirPopupsInTurn) {
     EXPECT_NE(game->slotOf(2), nullptr);
     EXPECT_NE(game->slotOf(3), nullptr);
     EXPECT_EQ(timesPlayed("SE_ITEM_GET"), 2);
+}
+
+// A tap on the scene while an item's popup is on its way out waits for the popup to be gone, and is answered
+// in the first step after it as a tap in that step would be: the idle step begins its sequence, and a busy
+// one says "not yet".
+TEST_F(ComicStageTest, ATapAsAnItemPopupLeavesIsAnsweredInTheFirstStepAfterIt) {
+    for (const bool busy : {false, true}) {
+        for (const int framesAfterOk : {0, 4, 8}) {
+            SCOPED_TRACE(testing::Message()
+                         << (busy ? "busy, " : "idle, ") << framesAfterOk << " frames after OK");
+            ComicProbe& probe = playOn("ZOO");
+            if (busy) {
+                host->tap(kOnTarget);
+                ASSERT_EQ(probe.step(), ComicProbe::kBusy);
+            }
+            probe.itemRequests.push_back({ComicProbe::kItem, true});
+            ItemGetPop& itemPop = await<ItemGetPop>();
+            press(itemPop, "_in.okBtn");
+            host->runFrames(framesAfterOk);
+            ASSERT_TRUE(itemPop.visible());
+            host->tap(kOnTarget);
+            const int heldIn = busy ? ComicProbe::kBusy : STAGE_BASE::STEP_TAIKI;
+            ASSERT_TRUE(host->runUntil(
+                [&] {
+                    if (!itemPop.visible()) return true;
+                    EXPECT_EQ(probe.step(), heldIn) << "answered under the popup";
+                    return false;
+                },
+                24));
+            EXPECT_EQ(probe.step(), ComicProbe::kBusy);
+            EXPECT_EQ(probe.tapsTooSoon, busy ? std::vector{1} : std::vector<int>{});
+        }
+    }
 }
 
 TEST_F(ComicStageTest, AnEndingHoldsItsLastFrameForAsManyStepsAsItIsTold) {
