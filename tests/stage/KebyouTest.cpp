@@ -55,5 +55,21 @@ TEST(StageKebyou, TheThermometerLaidAnywhereOnTheBoyIsTaken) {
     }
 }
 
+// The boy's sly thought of the fever he will fake stands over his head, whole inside the view, in every play.
+TEST(StageKebyou, TheBoysFeverThoughtStaysInsideTheView) {
+    Player player;
+    Rect widest;
+    const auto watch = player.afterFrame.connect([&] {
+        const GameScene* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        const MovieClip& grin = game->stage()->clip("_hiNiyariMC");
+        if (grin.visible() && grin.currentFrame() >= 12) widest = widest.united(grin.stageBounds());
+    });
+    RouteRunner(player).run(routeIn("stage KEBYOU\ntap _windowHitAreaMC\nexpect BAD 3\n"));
+    ASSERT_FALSE(widest.empty());
+    EXPECT_GE(widest.x, 0);
+    EXPECT_LE(widest.right(), 640);
+}
+
 }  // namespace
 }  // namespace pellimo
