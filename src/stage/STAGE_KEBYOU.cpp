@@ -291,6 +291,8 @@ void STAGE_KEBYOU::heaterTooHot() {
 void STAGE_KEBYOU::windowCold() {
     listenTo(hiBadWindowAction1MC, hiBadWindowAction2MC, hiBadWindowAction3MC, schoolHukidashiMotherMC);
     if (hiBadWindowAction1MC.currentFrame() == 1 && atLastFrame(windowMC)) {
+        // The heat pack that he lay on stays on the futon when he gets up.
+        if (hiKairoStandbyMC.visible()) reveal(kairoLeftMC);
         hide(hiNiyariMC, hiKairoStandbyMC);
         futonOut();
         show(hiBadWindowAction1MC);

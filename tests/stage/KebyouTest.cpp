@@ -71,5 +71,28 @@ TEST(StageKebyou, TheBoysFeverThoughtStaysInsideTheView) {
     EXPECT_LE(widest.right(), 640);
 }
 
+// Once the heat pack is on the futon it stays there: with the boy lying on it, left lying when he runs to the
+// open window, or under the blanket that he pulls back over himself.
+TEST(StageKebyou, TheHeatPackStaysOnTheFutonWhenHeRunsToTheWindow) {
+    Player player;
+    bool placed = false;
+    int framesWithout = 0;
+    const auto watch = player.afterFrame.connect([&] {
+        const GameScene* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        const STAGE_BASE& stage = *game->stage();
+        const bool withBoy = stage.clip("_hiKairoStandbyMC").visible();
+        placed = placed || withBoy;
+        if (placed && !withBoy && !stage.clip("_kairoLeftMC").visible() &&
+            !stage.clip("_hutonInMC").visible())
+            ++framesWithout;
+    });
+    RouteRunner(player).run(
+        routeIn("stage KEBYOU retry\ntap _doorShimeruHitAreaMC\ntap _kairoHitAreaMC\n"
+                "tap _kairoHitAreaMC\ndrop 2 _hiHitAreaMC\ntap _windowHitAreaMC\nexpect BAD 3\n"));
+    EXPECT_TRUE(placed);
+    EXPECT_EQ(framesWithout, 0);
+}
+
 }  // namespace
 }  // namespace pellimo
