@@ -303,7 +303,7 @@ void STAGE_KEBYOU::windowCold() {
     } else if (finished(hiBadWindowAction2MC)) {
         hide(hiBadWindowAction2MC);
         futonIn();
-        playAll(hiBadWindowAction3MC);
+        show(hiBadWindowAction3MC);
     } else if (passes(hiBadWindowAction3MC, kMotherReturn)) {
         show(motherTojo1MC);
     } else if (motherReads(netsu, true) || motherSeesFever()) {

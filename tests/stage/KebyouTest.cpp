@@ -94,5 +94,27 @@ TEST(StageKebyou, TheHeatPackStaysOnTheFutonWhenHeRunsToTheWindow) {
     EXPECT_EQ(framesWithout, 0);
 }
 
+// From the open window back under his blanket, the boy is in sight on every frame of the cold ending: he
+// never drops out of the picture while the blanket comes back over him.
+TEST(StageKebyou, TheBoyIsSeenOnEveryFrameOfTheColdEnding) {
+    const char* const kBoy[] = {"_hiBadWindowAction1MC", "_hiBadWindowAction2MC", "_hiBadWindowAction3MC",
+                                "_hiBadWindowMC"};
+    Player player;
+    bool started = false;
+    int framesWithout = 0;
+    const auto watch = player.afterFrame.connect([&] {
+        const GameScene* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        const STAGE_BASE& stage = *game->stage();
+        int shown = 0;
+        for (const char* name : kBoy) shown += stage.clip(name).visible() ? 1 : 0;
+        started = started || shown > 0;
+        if (started && shown == 0) ++framesWithout;
+    });
+    RouteRunner(player).run(routeIn("stage KEBYOU\ntap _windowHitAreaMC\nexpect BAD 3\n"));
+    EXPECT_TRUE(started);
+    EXPECT_EQ(framesWithout, 0);
+}
+
 }  // namespace
 }  // namespace pellimo
