@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/Main.h"
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
 #include "playtest/RouteRunner.h"
@@ -55,20 +56,31 @@ TEST(StageKebyou, TheThermometerLaidAnywhereOnTheBoyIsTaken) {
     }
 }
 
-// The boy's sly thought of the fever he will fake stands over his head, whole inside the view, in every play.
-TEST(StageKebyou, TheBoysFeverThoughtStaysInsideTheView) {
+// The boy's sly thought of the fever he will fake stands over his head, whole inside the view and clear of
+// the school bag on the door, which holds the clue, in every play.
+TEST(StageKebyou, TheBoysFeverThoughtStaysInsideTheViewAndClearOfTheBag) {
     Player player;
     Rect widest;
+    Rect bag;
     const auto watch = player.afterFrame.connect([&] {
         const GameScene* game = player.scene<GameScene>();
         if (!game || !game->stage()) return;
         const MovieClip& grin = game->stage()->clip("_hiNiyariMC");
-        if (grin.visible() && grin.currentFrame() >= 12) widest = widest.united(grin.stageBounds());
+        const MovieClip& kaban = game->stage()->clip("_kabanMC");
+        if (grin.visible() && grin.currentFrame() >= 12)
+            widest = widest.united(grin.clip("_thought").stageBounds());
+        if (kaban.visible()) bag = bag.united(kaban.stageBounds());
     });
-    RouteRunner(player).run(routeIn("stage KEBYOU\ntap _windowHitAreaMC\nexpect BAD 3\n"));
+    RouteRunner(player).run(
+        routeIn("stage KEBYOU\ntap _doorShimeruHitAreaMC\ntap _kairoHitAreaMC\n"
+                "tap _kairoHitAreaMC\ntap _windowHitAreaMC\nexpect BAD 3\n"));
     ASSERT_FALSE(widest.empty());
+    ASSERT_FALSE(bag.empty());
     EXPECT_GE(widest.x, 0);
-    EXPECT_LE(widest.right(), 640);
+    EXPECT_LE(widest.right(), Main::stageWidth);
+    EXPECT_FALSE(widest.intersects(bag))
+        << widest.x << "," << widest.y << " " << widest.width << "x" << widest.height << " bag " << bag.x
+        << "," << bag.y << " " << bag.width << "x" << bag.height;
 }
 
 // Once the heat pack is on the futon it stays there: with the boy lying on it, left lying when he runs to the
