@@ -83,49 +83,69 @@ TEST(StageKebyou, TheBoysFeverThoughtStaysInsideTheViewAndClearOfTheBag) {
         << "," << bag.y << " " << bag.width << "x" << bag.height;
 }
 
-// Once the heat pack is on the futon it stays there: with the boy lying on it, left lying when he runs to the
-// open window, or under the blanket that he pulls back over himself.
-TEST(StageKebyou, TheHeatPackStaysOnTheFutonWhenHeRunsToTheWindow) {
-    Player player;
-    bool placed = false;
-    int framesWithout = 0;
-    const auto watch = player.afterFrame.connect([&] {
-        const GameScene* game = player.scene<GameScene>();
-        if (!game || !game->stage()) return;
-        const STAGE_BASE& stage = *game->stage();
-        const bool withBoy = stage.clip("_hiKairoStandbyMC").visible();
-        placed = placed || withBoy;
-        if (placed && !withBoy && !stage.clip("_kairoLeftMC").visible() &&
-            !stage.clip("_hutonInMC").visible())
-            ++framesWithout;
-    });
-    RouteRunner(player).run(
-        routeIn("stage KEBYOU retry\ntap _doorShimeruHitAreaMC\ntap _kairoHitAreaMC\n"
-                "tap _kairoHitAreaMC\ndrop 2 _hiHitAreaMC\ntap _windowHitAreaMC\nexpect BAD 3\n"));
-    EXPECT_TRUE(placed);
-    EXPECT_EQ(framesWithout, 0);
+// Once the heat pack is on the futon it stays there: with the boy lying on it, left lying when he gets up and
+// runs to the open window, or when he pulls the blanket back over it and himself after warming the
+// thermometer.
+TEST(StageKebyou, TheHeatPackStaysOnTheFutonOnceItIsThere) {
+    const std::pair<const char*, const char*> kPlays[] = {
+        {"stage KEBYOU retry\ntap _doorShimeruHitAreaMC\ntap _kairoHitAreaMC\ntap _kairoHitAreaMC\n"
+         "drop 2 _hiHitAreaMC\ntap _windowHitAreaMC\nexpect BAD 3\n",
+         "to the window"},
+        {"stage KEBYOU retry\ntap _doorShimeruHitAreaMC\ntap _kairoHitAreaMC\ntap _kairoHitAreaMC\n"
+         "drop 2 _hiHitAreaMC\ndrop 1 _hiKairoHitAreaMC\nexpect CLEAR 4\n",
+         "back under the blanket"},
+    };
+    for (const auto& [route, play] : kPlays) {
+        SCOPED_TRACE(play);
+        Player player;
+        bool placed = false;
+        int framesWithout = 0;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            if (!game || !game->stage()) return;
+            const STAGE_BASE& stage = *game->stage();
+            const bool withBoy = stage.clip("_hiKairoStandbyMC").visible();
+            placed = placed || withBoy;
+            if (placed && !withBoy && !stage.clip("_kairoLeftMC").visible() &&
+                !stage.clip("_hutonInMC").visible())
+                ++framesWithout;
+        });
+        RouteRunner(player).run(routeIn(route));
+        EXPECT_TRUE(placed);
+        EXPECT_EQ(framesWithout, 0);
+    }
 }
 
-// From the open window back under his blanket, the boy is in sight on every frame of the cold ending: he
-// never drops out of the picture while the blanket comes back over him.
-TEST(StageKebyou, TheBoyIsSeenOnEveryFrameOfTheColdEnding) {
-    const char* const kBoy[] = {"_hiBadWindowAction1MC", "_hiBadWindowAction2MC", "_hiBadWindowAction3MC",
-                                "_hiBadWindowMC"};
-    Player player;
-    bool started = false;
-    int framesWithout = 0;
-    const auto watch = player.afterFrame.connect([&] {
-        const GameScene* game = player.scene<GameScene>();
-        if (!game || !game->stage()) return;
-        const STAGE_BASE& stage = *game->stage();
-        int shown = 0;
-        for (const char* name : kBoy) shown += stage.clip(name).visible() ? 1 : 0;
-        started = started || shown > 0;
-        if (started && shown == 0) ++framesWithout;
-    });
-    RouteRunner(player).run(routeIn("stage KEBYOU\ntap _windowHitAreaMC\nexpect BAD 3\n"));
-    EXPECT_TRUE(started);
-    EXPECT_EQ(framesWithout, 0);
+// The boy is in sight on every frame of every play: he never drops out of the picture between one moment
+// and the next, as when he gets back under his blanket from the heater, the heat pack or the open window.
+TEST(StageKebyou, TheBoyIsSeenOnEveryFrame) {
+    const char* const kBoy[] = {"_hiHaaHaaMC",
+                                "_hiNiyariMC",
+                                "_hiHaaHaaBackMC",
+                                "_hiKairoStandbyMC",
+                                "_hiBadNormalActionMC",
+                                "_hiBadHeaterActionMC",
+                                "_hiBadHeaterEndMC",
+                                "_hiBadWindowAction1MC",
+                                "_hiBadWindowAction2MC",
+                                "_hiBadWindowAction3MC",
+                                "_hiBadWindowMC",
+                                "_hiClearMC",
+                                "_hiClear2MC"};
+    for (const Route& route : routesOf("KEBYOU")) {
+        SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
+        Player player;
+        int framesWithout = 0;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            if (!game || !game->stage()) return;
+            bool seen = false;
+            for (const char* name : kBoy) seen = seen || game->stage()->clip(name).visible();
+            if (!seen) ++framesWithout;
+        });
+        RouteRunner(player).run(route);
+        EXPECT_EQ(framesWithout, 0);
+    }
 }
 
 }  // namespace
