@@ -295,7 +295,10 @@ void STAGE_KEBYOU::windowCold() {
     listenTo(hiBadWindowAction1MC, hiBadWindowAction2MC, hiBadWindowAction3MC, schoolHukidashiMotherMC);
     if (hiBadWindowAction1MC.currentFrame() == 1 && atLastFrame(windowMC)) {
         // The heat pack that he lay on stays on the futon when he gets up.
-        if (hiKairoStandbyMC.visible()) reveal(kairoLeftMC);
+        if (hiKairoStandbyMC.visible()) {
+            kairoLeftMC.clip("_taionkei").setVisible(false);
+            reveal(kairoLeftMC);
+        }
         hide(hiNiyariMC, hiKairoStandbyMC);
         futonOut();
         show(hiBadWindowAction1MC);
@@ -332,7 +335,7 @@ void STAGE_KEBYOU::windowCold() {
 void STAGE_KEBYOU::dayOff() {
     listenTo(hiClear2MC, motherClearMC, schoolHukidashiMotherMC, hiHaaHaaBackMC);
     if (finished(hiKairoStandbyMC)) {
-        // The heat pack stays where he lay on it, and the blanket comes back over both.
+        // The heat pack and the warmed thermometer stay where he lay, and the blanket comes back over them.
         reveal(kairoLeftMC);
         hide(hiKairoStandbyMC);
         show(hiHaaHaaBackMC);
