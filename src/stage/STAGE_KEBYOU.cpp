@@ -7,6 +7,8 @@ namespace {
 constexpr std::string_view kOpenDoor = "open_door";
 /// Where the boy is back under the blanket, and mother comes back.
 constexpr std::string_view kMotherReturn = "mother_return";
+/// The blanket that he pulls back over himself lies flat again.
+constexpr std::string_view kTuckedIn = "tucked_in";
 /// Where the thermometer's balloon waits while mother takes in the reading.
 constexpr std::string_view kStopPos = "stop_pos";
 /// Mother's school balloon has been read; from the second label it fades.
@@ -268,10 +270,11 @@ void STAGE_KEBYOU::heaterTooHot() {
     listenTo(hiHaaHaaBackMC);
     if (finished(hiBadHeaterActionMC)) {
         hide(hiBadHeaterActionMC);
-        playAll(hiHaaHaaBackMC);
-        futonIn();
+        show(hiHaaHaaBackMC);
     } else if (passes(hiHaaHaaBackMC, kMotherReturn)) {
         show(motherTojo1MC);
+    } else if (passes(hiHaaHaaBackMC, kTuckedIn)) {
+        futonIn();
     } else if (motherReads(kounetsu, true)) {
     } else if (motherBadHeaterMC.currentFrame() == 1 && passes(hukidashiMC, kStopPos)) {
         stopAll(hukidashiMC);
@@ -291,6 +294,11 @@ void STAGE_KEBYOU::heaterTooHot() {
 void STAGE_KEBYOU::windowCold() {
     listenTo(hiBadWindowAction1MC, hiBadWindowAction2MC, hiBadWindowAction3MC, schoolHukidashiMotherMC);
     if (hiBadWindowAction1MC.currentFrame() == 1 && atLastFrame(windowMC)) {
+        // The heat pack that he lay on stays on the futon when he gets up.
+        if (hiKairoStandbyMC.visible()) {
+            kairoLeftMC.clip("_taionkei").setVisible(false);
+            reveal(kairoLeftMC);
+        }
         hide(hiNiyariMC, hiKairoStandbyMC);
         futonOut();
         show(hiBadWindowAction1MC);
@@ -301,7 +309,7 @@ void STAGE_KEBYOU::windowCold() {
     } else if (finished(hiBadWindowAction2MC)) {
         hide(hiBadWindowAction2MC);
         futonIn();
-        playAll(hiBadWindowAction3MC);
+        show(hiBadWindowAction3MC);
     } else if (passes(hiBadWindowAction3MC, kMotherReturn)) {
         show(motherTojo1MC);
     } else if (motherReads(netsu, true) || motherSeesFever()) {
@@ -327,11 +335,14 @@ void STAGE_KEBYOU::windowCold() {
 void STAGE_KEBYOU::dayOff() {
     listenTo(hiClear2MC, motherClearMC, schoolHukidashiMotherMC, hiHaaHaaBackMC);
     if (finished(hiKairoStandbyMC)) {
+        // The heat pack and the warmed thermometer stay where he lay, and the blanket comes back over them.
+        reveal(kairoLeftMC);
         hide(hiKairoStandbyMC);
-        playAll(hiHaaHaaBackMC);
-        futonIn();
+        show(hiHaaHaaBackMC);
     } else if (passes(hiHaaHaaBackMC, kMotherReturn)) {
         show(motherTojo1MC);
+    } else if (passes(hiHaaHaaBackMC, kTuckedIn)) {
+        futonIn();
     } else if (motherReads(netsu, true) || motherSeesFever()) {
     } else if (schoolHukidashiMotherMC.currentFrame() == 1 && atLastFrame(hukidashiMC)) {
         soundContorol("SE_LION_KIZUKU");

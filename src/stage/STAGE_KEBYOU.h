@@ -99,6 +99,7 @@ private:
     // The room.
     MovieClip& hutonInMC = clip("_hutonInMC");
     MovieClip& hutonOutMC = clip("_hutonOutMC");
+    MovieClip& kairoLeftMC = actor("_kairoLeftMC", Hidden);
     MovieClip& windowMC = actor("_windowMC", Still);
     MovieClip& doorOpenMC = clip("_doorOpenMC");
     MovieClip& doorCloseMC = clip("_doorCloseMC");

@@ -317,8 +317,10 @@ void STAGE_SANTA::santaComesOut() {
     } else if (finished(sichakuMoveMC)) {
         soundContorol("SE_NIGERU");
         change(sichakuMoveMC, sichakuSantaMC);
-    } else if (santaClear1MC.currentFrame() == 1 && atLastFrame(sichakuSantaMC)) {
-        show(santaClear1MC);
+    } else if (finished(sichakuSantaMC)) {
+        // He turns to his sack as himself alone: the one who stepped out goes, so that no second hat or
+        // second pair of hands shows behind him while he reaches in.
+        change(sichakuSantaMC, santaClear1MC);
     } else if (finished(santaClear1MC)) {
         change(santaClear1MC, santaClear2MC);
         playAll(maClearMC);

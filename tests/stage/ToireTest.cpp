@@ -51,5 +51,35 @@ TEST(StageToire, EveryEndingIsOverWithinSixSeconds) {
     }
 }
 
+// The frights are held in the last pictures of their endings, so those who start at them, the boy with his
+// shriek and mother with her arms flung up, stand whole inside the view on every frame of every route.
+TEST(StageToire, TheFrightenedStayWholeInsideTheView) {
+    const char* const kFrightened[] = {"_hiFirstBadBikkuriMC", "_hiLastBadBikkuriMC",
+                                       "_hiLastBadMotherBikkuriMC", "_motherBikkuriMC",
+                                       "_motherMeganeBikkuriMC"};
+    int seen = 0;
+    for (const Route& route : routesOf("TOIRE")) {
+        SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
+        Player player;
+        std::string cut;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            if (!game || !game->stage() || !cut.empty()) return;
+            for (const char* name : kFrightened) {
+                const MovieClip& clip = game->stage()->clip(name);
+                if (!clip.visible()) continue;
+                ++seen;
+                const Rect bounds = clip.stageBounds();
+                if (bounds.x < 0 || bounds.right() > Main::stageWidth)
+                    cut = std::string(name) + " spans " + std::to_string(bounds.x) + " to " +
+                          std::to_string(bounds.right());
+            }
+        });
+        RouteRunner(player).run(route);
+        EXPECT_EQ(cut, "");
+    }
+    EXPECT_GT(seen, 0);
+}
+
 }  // namespace
 }  // namespace pellimo
