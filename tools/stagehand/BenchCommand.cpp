@@ -29,7 +29,6 @@ constexpr int kFramesOfALook = 120;
 constexpr std::size_t kFramesToANaiveSample = 97;
 constexpr int kEarlySwitch = 20;
 constexpr int kLateSwitch = 200;
-constexpr double kSlowFrame = 20;
 
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -71,7 +70,8 @@ HeadlessOptions benchPhone() {
 struct Timings {
     /// Paints only a sample of the frames, each from its outlines and with nothing remembered.
     bool naive = false;
-    bool listSlowFrames = false;
+    /// Frames longer than this many milliseconds are listed; 0 lists none.
+    double slowFrame = 0;
     std::vector<double> frames;
     double worstOfASwitch = 0;
 
@@ -105,7 +105,7 @@ private:
         timings_.frames.push_back(whole);
         const bool switching = main().sceneController->covered();
         if (switching) timings_.worstOfASwitch = std::max(timings_.worstOfASwitch, whole);
-        if (timings_.listSlowFrames && whole > kSlowFrame) {
+        if (timings_.slowFrame > 0 && whole > timings_.slowFrame) {
             std::cerr << name_ << " frame " << host().frameCount() << (switching ? " (switch): " : ": ")
                       << step << " + " << whole - step << " ms\n";
         }
@@ -125,11 +125,27 @@ double measureFirstFrame() {
     return millisecondsSinceLaunch();
 }
 
-void replayRoutes(Timings& timings) {
+/// Which parts to run: all, or the routes of the files whose names hold one of `only`, and the screens or the
+/// round of switches if `only` names them.
+struct Selection {
+    std::vector<std::string> only;
+
+    bool wants(const std::string& name) const {
+        return only.empty() || std::ranges::any_of(only, [&](const std::string& word) {
+                   return name.find(word) != name.npos;
+               });
+    }
+    bool wantsPart(const std::string& part) const {
+        return only.empty() || std::ranges::count(only, part) > 0;
+    }
+};
+
+void replayRoutes(Timings& timings, const Selection& selection) {
     std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(programFolder() / "routes"),
                                              {});
     std::ranges::sort(files);
     for (const auto& file : files) {
+        if (!selection.wants(file.stem().string())) continue;
         std::ifstream text(file);
         for (const Route& route : readRoutes(text, file.string())) {
             TimedPlayer player(timings, route.title());
@@ -214,18 +230,20 @@ double measureGrowth(Timings& timings) {
     return megabytesAtRest(player) - early;
 }
 
-void runBench(bool listSlowFrames) {
+void runBench(double slowFrame, const Selection& selection) {
     const double firstFrame = measureFirstFrame();
-    Timings play{.listSlowFrames = listSlowFrames};
-    replayRoutes(play);
-    browseScreens(play);
-    Timings switches{.listSlowFrames = listSlowFrames};
-    const double growth = measureGrowth(switches);
+    Timings play{.slowFrame = slowFrame};
+    replayRoutes(play, selection);
+    if (selection.wantsPart("screens")) browseScreens(play);
+    Timings switches{.slowFrame = slowFrame};
+    const double growth = selection.wantsPart("round") ? measureGrowth(switches) : 0;
     const double peak = peakMegabytes();
     // The game is deterministic, so these are the same frames again.
     Timings naive{.naive = true};
-    replayRoutes(naive);
-    browseScreens(naive);
+    replayRoutes(naive, selection);
+    if (selection.wantsPart("screens")) browseScreens(naive);
+    if (play.frames.empty()) play.frames = switches.frames;
+    if (play.frames.empty()) throw std::runtime_error("Nothing was chosen to measure");
 
     std::vector<double> frames = play.frames;
     std::ranges::sort(frames);
@@ -238,6 +256,10 @@ void runBench(bool listSlowFrames) {
         {"peak_rss_mb", peak},
         {"rss_growth_mb", growth},
     };
+    if (slowFrame > 0) {
+        const auto slow = std::ranges::count_if(frames, [&](double frame) { return frame > slowFrame; });
+        std::cerr << slow << " of " << frames.size() << " frames are slow\n";
+    }
     for (const auto& [name, value] : rows)
         std::cout << name << ' ' << std::fixed << std::setprecision(1) << value << '\n';
 }
@@ -246,10 +268,18 @@ void runBench(bool listSlowFrames) {
 
 void addBenchCommand(CLI::App& program) {
     auto listSlowFrames = std::make_shared<bool>(false);
+    auto slowFrame = std::make_shared<double>(20);
+    auto selection = std::make_shared<Selection>();
     CLI::App& command =
         *program.add_subcommand("bench", "Measure speed and memory over the routes and the screens");
-    command.add_flag("--slow-frames", *listSlowFrames, "List each frame of more than 20 ms, as step + paint");
-    command.callback([listSlowFrames] { runBench(*listSlowFrames); });
+    command.add_flag("--slow-frames", *listSlowFrames, "List each slow frame, as step + paint");
+    command.add_option("--slower-than", *slowFrame, "What a slow frame takes, in milliseconds")
+        ->capture_default_str();
+    command.add_option("--only", selection->only,
+                       "Run only the routes whose file names hold one of these words, and the screens or the "
+                       "round of switches when named so");
+    command.callback(
+        [listSlowFrames, slowFrame, selection] { runBench(*listSlowFrames ? *slowFrame : 0, *selection); });
 }
 
 }  // namespace pellimo
