@@ -21,7 +21,7 @@ constexpr double kSmallestCover = 30e3;
 /// Areas are painted in strips that fit the processor's cache, layers for fading groups included.
 constexpr double kStripHeight = 96;
 /// Less than this is painted sooner than threads are started.
-constexpr double kPixelsWorthThreads = 900e3;
+constexpr double kPixelsWorthThreads = 40e3;
 constexpr double kMostRasterPixels = 10e6;
 constexpr double kLongestRasterSide = 16000;
 /// A raster with more pixels than this is made in tiles, and only the tiles in sight are made: scenery
