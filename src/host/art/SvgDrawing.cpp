@@ -54,13 +54,22 @@ Rect SvgDrawing::measure() const {
 }
 
 void SvgDrawing::paint(cairo_t* cairo) const {
-    paintWithin(cairo, bounds());
+    const Rect box = bounds();
+    if (box.empty()) return;
+    const std::unique_lock lock(parsedLock_, std::try_to_lock);
+    if (!lock) return paintWithin(cairo, box);
+    if (!parsed_) parsed_ = std::shared_ptr<void>(parse(box).release(), g_object_unref);
+    render(parsed_.get(), cairo, box);
 }
 
 void SvgDrawing::paintWithin(cairo_t* cairo, const Rect& box) const {
     if (box.empty()) return;
+    render(parse(box).get(), cairo, box);
+}
+
+void SvgDrawing::render(void* handle, cairo_t* cairo, const Rect& box) const {
     const RsvgRectangle viewport{box.x, box.y, box.width, box.height};
-    rsvg_handle_render_document(parse(box).get(), cairo, &viewport, nullptr);
+    rsvg_handle_render_document(static_cast<RsvgHandle*>(handle), cairo, &viewport, nullptr);
 }
 
 bool SvgDrawing::covers(Point point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace pellimo {
 
-/// One drawing. It keeps only its text: parsing is cheap beside painting, and the renderer keeps the pixels.
+/// One drawing. It keeps its text, and the drawing parsed from it once it has been painted: parsing takes
+/// several times as long as painting does.
 class SvgDrawing final : public CairoGraphic {
 public:
     /// `elements` is what belongs inside the `<svg>`; the file and line serve for messages.
@@ -23,6 +25,7 @@ private:
     auto parse(const Rect& viewBox) const;
     Rect measure() const;
     void paintWithin(cairo_t* cairo, const Rect& box) const;
+    void render(void* handle, cairo_t* cairo, const Rect& box) const;
 
     std::string elements_;
     std::string file_;
@@ -31,6 +34,9 @@ private:
     mutable Rect bounds_;
     /// A coarse map of where there is paint, row by row; made at the first touch.
     mutable std::vector<bool> inked_;
+    /// Painted by one thread at a time; another paints from a parse of its own meanwhile.
+    mutable std::mutex parsedLock_;
+    mutable std::shared_ptr<void> parsed_;
 };
 
 }  // namespace pellimo
