@@ -40,11 +40,16 @@ void PageMC::onMove(Point point) {
 }
 
 void PageMC::setWaku(int pageNo) {
-    int stageNo = (pageNo - 1) * HITOWAKU_MAX;
-    for (auto& waku : WAKU_ARR) {
-        waku.changeStage(++stageNo);
-        waku._stop();
-    }
+    firstStageNo_ = (pageNo - 1) * HITOWAKU_MAX + 1;
+    wakuSetUp_ = 0;
+}
+
+bool PageMC::setUpNextWaku() {
+    if (wakuSetUp_ >= WAKU_ARR.size()) return false;
+    WakuMC& waku = WAKU_ARR[wakuSetUp_];
+    waku.changeStage(firstStageNo_ + int(wakuSetUp_++));
+    waku._stop();
+    return true;
 }
 
 void PageMC::wakuSelectAnim(int wakuNo) {

@@ -17,8 +17,16 @@ public:
 
     explicit PageMC(Main& main);
 
-    /// Fills the frames with the stages of that page.
+    /// Gives the frames the stages of that page, to be set up later.
     void setWaku(int pageNo);
+    /// Sets up the next of the frames, with its stage's photo; false once all are set up. Making the
+    /// photos of every page at once would hold up the opening of the screen, so a page out of sight is set
+    /// up frame by frame, or all at once when it comes into view.
+    bool setUpNextWaku();
+    void setUpAllWaku() {
+        while (setUpNextWaku()) {
+        }
+    }
     void wakuSelectAnim(int wakuNo);
 
     /// The page comes into view: it takes touches, and shows its stamps and new marks.
@@ -54,6 +62,8 @@ private:
 
     Main& main_;
     std::vector<WakuMC> WAKU_ARR;
+    int firstStageNo_ = 0;
+    std::size_t wakuSetUp_ = 0;
 
     Touch touchFlg = Touch::None;
     Point touchPos;

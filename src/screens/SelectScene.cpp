@@ -58,6 +58,7 @@ void SelectScene::buildPages() {
 void SelectScene::openOnLastStage() {
     const int index = std::clamp(main.pro->getLastStageNo(), 1, main._tables->getStageNum()) - 1;
     pageNo = index / ONE_PAGE_MAX + 1;
+    page().setUpAllWaku();
     page().wakuSelectAnim(index % ONE_PAGE_MAX + 1);
     page().setPosition({kOpeningPageX, DEFAULT_PAGE_Y});
     page().setVisible(true);
@@ -107,6 +108,10 @@ void SelectScene::play_loop() {
         case Step::STEP_KAIHO_TAIKI: waitForUnlocks(); break;
         case Step::STEP_ALL_CLEAR: idle(pressed); break;
     }
+    // One frame of a page out of sight a frame, while no page slides.
+    if (slide_) return;
+    for (PageMC* page : PAGE_ARR)
+        if (page->setUpNextWaku()) break;
 }
 
 // Only a stamp starts the count afresh, so a pass after a page turn does not wait.
@@ -198,6 +203,7 @@ void SelectScene::startSlide(int to, PageTurn turn) {
     Tutility::toEnabled(page(to), false);
 
     page(to).setPosition({to > from ? Main::stageWidth + DEFAULT_PAGE_X : -DEFAULT_PAGE_X, DEFAULT_PAGE_Y});
+    page(to).setUpAllWaku();
     page(to).setVisible(true);
     page(to)._animEnd();
     page(from)._animSet(turn);

@@ -51,6 +51,7 @@ void StickerListMC::listEnd() {
 }
 
 void StickerListMC::startAnimSticker(int slotNo) {
+    slot(slotNo).showPicture();
     slot(slotNo).art.gotoAndPlay("ANIM_START");
 }
 
@@ -59,7 +60,10 @@ void StickerListMC::standByAnimSticker() {
 }
 
 void StickerListMC::showStickers() {
-    for (auto& slot : slots_) slot.art.gotoAndStop("ANIM_END");
+    for (auto& slot : slots_) {
+        slot.showPicture();
+        slot.art.gotoAndStop("ANIM_END");
+    }
 }
 
 }  // namespace pellimo

@@ -1,5 +1,7 @@
 #include "screens/StickerMC.h"
 
+#include <utility>
+
 #include "frame/BitmapDataMaster.h"
 #include "frame/Main.h"
 #include "platform/display/TextField.h"
@@ -15,7 +17,13 @@ void StickerMC::setNo(int newStickerNo) {
     _stickerMC.setVisible(isObtained(stat));
     _dotStickerMC.setVisible(!isObtained(stat));
     newMarkMC.setVisible(stat == StickerStat::New);
-    if (isObtained(stat))
+    obtained_ = isObtained(stat);
+    pictured_ = false;
+}
+
+void StickerMC::showPicture() {
+    if (stickerNo == 0 || std::exchange(pictured_, true)) return;
+    if (obtained_)
         picture_.show(main_.bitmapDataMaster->getStickerBmp(stickerNo));
     else
         silhouette_.show(main_.bitmapDataMaster->getDotStickerBmp(stickerNo));

@@ -12,7 +12,10 @@ class StickerMC {
 public:
     StickerMC(Main& main, MovieClip& placed) : art(placed), main_(main) {}
 
+    /// Numbers the slot; its picture is made only when it is first seen, since making the pictures of all
+    /// the pages would hold up the opening of the album.
     void setNo(int stickerNo);
+    void showPicture();
     int getStickerNo() const { return stickerNo; }
     /// Scales the picture alone, for a press.
     void scaleChange(double scale);
@@ -29,6 +32,8 @@ private:
     PictureHolder picture_{_stickerMC.clip("_in")};
     PictureHolder silhouette_{_dotStickerMC.clip("_in")};
     int stickerNo = 0;
+    bool obtained_ = false;
+    bool pictured_ = false;
 };
 
 }  // namespace pellimo
