@@ -60,6 +60,11 @@ bool GamePopups::anyVisible() const {
     return std::ranges::any_of(popDummy.children(), &DisplayObject::visible);
 }
 
+bool GamePopups::anyActive() const {
+    return std::ranges::any_of(
+        popDummy.children(), [](const auto& child) { return static_cast<const PopUp&>(*child)._isActive(); });
+}
+
 bool GamePopups::resultStarted() const {
     return resultPop.resultStartFlg;
 }

@@ -28,6 +28,8 @@ public:
     /// Serves the popup that is up. True when it holds the stage, as all but the tutorial card do.
     bool popLoop();
     bool anyVisible() const;
+    /// Whether one is opening or open, and so takes the taps; a popup on its way out lets them through.
+    bool anyActive() const;
     /// The result's animation has begun.
     bool resultStarted() const;
 

@@ -142,9 +142,10 @@ void GameScene::play_loop() {
     tiles_->step();
     openWaitingItem();
     if (popups_->popLoop()) {
-        // The finger that carried an item is needed for the popup.
-        itemBar_->putBack();
-        // Only a popup on its way out lets a press through, and the press waits for it to be gone.
+        // The finger that carried an item is needed for the popup. Only a popup on its way out lets a press
+        // through, and the press waits for it to be gone: on a button, and on an item, which the first step
+        // after picks up.
+        itemBar_->putBack(!popups_->anyActive());
         if (press != Press::Camera && btnFlg == Press::None) btnFlg = press;
     } else {
         stepPlay(press);

@@ -105,15 +105,16 @@ bool ItemBar::drop(STAGE_BASE& stage, Point point) {
     return !taken;
 }
 
-void ItemBar::putBack() {
+void ItemBar::putBack(bool keepPress) {
     catchItem._close();
     catchItem.setPosition(kParked);
     itemExchange();
+    if (keepPress) return;
+    for (ItemMC* slot : itemMCs) slot->touchFlg = false;
 }
 
 void ItemBar::itemExchange() {
     for (std::size_t i = 0; i < ITEM_MAX; ++i) {
-        itemMCs[i]->touchFlg = false;
         if (i < items_.size()) {
             itemMCs[i]->_start(ItemMC::tagOf(stageTag, items_[i]));
         } else {

@@ -43,8 +43,9 @@ public:
     /// Offers the carried item to the stage.
     /// Lets the carried item go; true when one was carried and the stage did not take it.
     bool drop(STAGE_BASE& stage, Point point);
-    /// Returns the carried item to its slot, and forgets any press on a slot.
-    void putBack();
+    /// Returns the carried item to its slot, and forgets any press on a slot unless `keepPress`: the next
+    /// `itemLoop` then picks that item up.
+    void putBack(bool keepPress = false);
 
 private:
     enum class Stat { Down, Rising, Up, Sinking };

@@ -31,6 +31,51 @@ protected:
     }
 };
 
+TEST_F(ItemBarTest, AnItemDraggedAsItsPopupLeavesIsTakenOrSentBackOnceItIsGone) {
+    const struct {
+        Point to;
+        bool heldPastThePopup;
+        bool taken;
+    } cases[] = {{kOnTarget, false, true}, {kBesideTarget, false, false}, {kOnTarget, true, true}};
+    for (const auto& [to, heldPastThePopup, taken] : cases) {
+        playWith({2});
+        stage->getItem(1);
+        const ItemGetPop& pop = await<ItemGetPop>();
+        press(pop, "_in.okBtn");
+        // The dialog is out of sight before the popup is gone, and leaves the new item in its slot.
+        host->runFrames(5);
+        ASSERT_EQ(pop.stat, PopUp::Stat::STAT_CLOSING);
+        if (heldPastThePopup) {
+            host->press(slotOf(1));
+            ASSERT_TRUE(host->runUntil([&] { return !pop.visible(); }, 12));
+            host->runFrames();
+            EXPECT_EQ(bar(), "2----");
+            host->move(to);
+            host->runFrames();
+            host->release(to);
+        } else {
+            host->drag(slotOf(1), to, 2);
+            ASSERT_TRUE(pop.visible());
+        }
+        ASSERT_TRUE(host->runUntil([&] { return !pop.visible(); }, 12));
+        host->runFrames();
+        EXPECT_EQ(bar(), taken ? "2----" : "21---") << to.y << (heldPastThePopup ? " held" : "");
+        EXPECT_EQ(game->clip("missMC").visible(), !taken);
+    }
+}
+
+TEST_F(ItemBarTest, AnItemDraggedAsItsPopupLeavesIsForgottenWhenTheNextPopupComesOverIt) {
+    playWith({2});
+    stage->getItem(1), stage->getItem(3);
+    press(await<ItemGetPop>(), "_in.okBtn");
+    host->runFrames(5);
+    host->drag(slotOf(1), kBesideTarget, 2);
+    confirmItem();
+    host->runFrames();
+    EXPECT_EQ(bar(), "213--");
+    EXPECT_FALSE(game->clip("missMC").visible());
+}
+
 TEST_F(ItemBarTest, AUsedItemLeavesNoGapAndARefusedOneReturnsToItsSlot) {
     playWith({1, 2, 3});
     host->drag(slotOf(1), kBesideTarget);
