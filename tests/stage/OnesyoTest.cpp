@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "game/GameScene.h"
 #include "playtest/Player.h"
@@ -62,12 +63,17 @@ TEST(StageOnesyo, TheBubblesAreGoneTenStepsAfterARunnerGetsThere) {
     EXPECT_EQ(dream.part("_chouchinSmallMC").alpha(), 0.0);
 }
 
-// The first runner gets there while the next is on his way: in that same frame the other turns round, and
-// from then on nobody sets out; he hurries off, at twice his pace.
+// The first runner after the quieter start gets there while the next is on his way: in that same frame the
+// other turns round, and from then on nobody sets out; he hurries off, at twice his pace.
 TEST(StageOnesyo, OnceOneIsThereNobodyElseComesAndTheOthersHurryOff) {
     Dream dream;
+    MovieClip& quicker = dream.part("_hiNeteruFinalMC");
+    dream.player.waitFor("the quicker runners", [&] {
+        dream.sendBackRunners();
+        return quicker.visible();
+    });
     MovieClip& dreamBoy = dream.part("_hiDreamBadMC");
-    MovieClip& leaving = dream.part("_hiDreamMigiBackMC");
+    MovieClip& leaving = dream.part("_hiDreamShitaBackMC");
     dream.player.waitFor("a runner to get there", [&] { return dreamBoy.visible(); });
     ASSERT_TRUE(leaving.visible());
     const int framesLeft = leaving.totalFrames() - leaving.currentFrame();
@@ -100,6 +106,34 @@ TEST(StageOnesyo, ABubbleTapLatchedAsARunnerGetsThereIsDropped) {
     EXPECT_EQ(dream.game.endTag(), EndTag::BAD);
 }
 
+// A player a second or two late must be able to send each runner back: the first of a play comes alone, and
+// nobody sets out until he has sat down or been sent back; after him no runner sets out within a second and a
+// half of the one before, through the quicker runners and the bubble, up to the time-up.
+TEST(StageOnesyo, RunnersSetOutOneAtATime) {
+    Dream dream;
+    MovieClip& lid = dream.part("_toireCloseMC");
+    const int walk = dream.part(kWalkers[0]).totalFrames();
+    std::vector<int> starts;
+    std::array<int, 4> lastFrame{};
+    for (int frame = 0; !lid.isPlaying() && frame < 120 * 24; ++frame) {
+        for (std::size_t side = 0; side < kWalkers.size(); ++side) {
+            MovieClip& walker = dream.part(kWalkers[side]);
+            const int now = walker.visible() ? walker.currentFrame() : 0;
+            if (now > 0 && (lastFrame[side] == 0 || now < lastFrame[side])) starts.push_back(frame);
+            lastFrame[side] = now;
+            // As late as a slow player: two seconds after he has come.
+            if (now >= 48 && !walker.onLastFrame()) dream.player.tap(walker);
+        }
+        dream.player.runFrames();
+    }
+    ASSERT_TRUE(lid.isPlaying()) << "nobody got there";
+    ASSERT_GE(starts.size(), 16u);
+    EXPECT_GE(starts[1] - starts[0], walk) << "the first runner comes alone";
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_GE(starts[i] - starts[i - 1], 36) << "runner " << i + 1 << " at " << starts[i];
+    }
+}
+
 // Each runner comes out of his mist wholly inside the dream, where he can be seen and tapped, not at the edge
 // of the view.
 TEST(StageOnesyo, RunnersComeOutWellInsideTheView) {
@@ -119,6 +153,10 @@ TEST(StageOnesyo, ARunnerSentBackIsMarkedForHalfASecond) {
     Dream dream;
     for (int round = 1; round <= 5; ++round) {
         MovieClip& walker = dream.runnerAt(8);
+        // Where the runner himself is: the walker also carries the sleeper's squirm, far below in the
+        // bedroom.
+        const Point spot = dream.player.pointOn(walker).value();
+        const Rect runner{spot.x - 60, spot.y - 100, 120, 160};
         dream.player.tap(walker);
         dream.player.runFrames();
         ASSERT_FALSE(walker.visible()) << round;
@@ -131,8 +169,7 @@ TEST(StageOnesyo, ARunnerSentBackIsMarkedForHalfASecond) {
         MovieClip& mark = back->clip("_sentBack");
         for (int frame = 1; frame <= 12; ++frame) {
             EXPECT_TRUE(mark.isPlaying() && !mark.onLastFrame()) << round << " at " << frame;
-            EXPECT_TRUE(mark.stageBounds().intersects(walker.stageBounds().grown(40)))
-                << round << " at " << frame;
+            EXPECT_TRUE(mark.stageBounds().intersects(runner.grown(40))) << round << " at " << frame;
             dream.player.runFrames();
         }
     }
