@@ -132,6 +132,7 @@ void STAGE_ONESYO::dreamRuns() {
     switch (gameStep) {
         case Phase::First:
             sendRunners(hiNeteruFirstMC, false);
+            if (!hiNeteruFirstMC.isPlaying()) firstRunnerDawdles();
             if (passes(hiNeteruFirstMC, "end")) {
                 gameStep = Phase::Final;
                 change(hiNeteruFirstMC, hiNeteruFinalMC);
@@ -175,6 +176,19 @@ void STAGE_ONESYO::sendRunners(const MovieClip& sleeper, bool bubblePhase) {
         show(runner.walker);
         soundContorol(kRunSound);
     }
+}
+
+void STAGE_ONESYO::firstRunnerDawdles() {
+    const auto walking =
+        std::ranges::find_if(runners_, [](const Runner& runner) { return runner.walker.visible(); });
+    if (walking == runners_.end()) {
+        hiNeteruFirstMC.play();
+        return;
+    }
+    // Every other step he stands where he is, and the step after he goes on.
+    MovieClip& walker = walking->walker;
+    if (walker.onLastFrame()) return;
+    walker.isPlaying() ? walker.stop() : walker.play();
 }
 
 STAGE_ONESYO::Runner* STAGE_ONESYO::arrived() {

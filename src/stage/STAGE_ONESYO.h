@@ -65,6 +65,10 @@ private:
 
     /// Sends off the runner of whichever side the sleeper's clip stands on.
     void sendRunners(const MovieClip& sleeper, bool bubblePhase);
+    /// The dream opens on one runner alone, who comes at half the pace of the others while the sleeper's
+    /// first pattern waits for him, and the pattern goes on once he has been sent back: one new to the dream
+    /// has eight seconds to see what he is after, and what a tap does to him, before anybody else comes.
+    void firstRunnerDawdles();
     /// The first runner on his last frame, in the order top, right, bottom, left.
     Runner* arrived();
     void turnBack(Runner& runner);

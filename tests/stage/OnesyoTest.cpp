@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -131,6 +132,43 @@ TEST(StageOnesyo, RunnersSetOutOneAtATime) {
     EXPECT_GE(starts[1] - starts[0], walk) << "the first runner comes alone";
     for (std::size_t i = 1; i < starts.size(); ++i) {
         EXPECT_GE(starts[i] - starts[i - 1], 36) << "runner " << i + 1 << " at " << starts[i];
+    }
+}
+
+// The dream opens on one runner, who comes alone and at half the others' pace: one new to the dream has some
+// eight seconds to see what he is after, and nobody else sets out meanwhile. Once he has been sent back the
+// dream goes on, and the next comes within two seconds.
+TEST(StageOnesyo, TheFirstRunnerComesAloneAndSlowlyAndTheDreamWaitsForHim) {
+    Dream dream;
+    MovieClip& first = dream.runnerAt(1);
+    const auto othersOnTheirWay = [&] {
+        return std::ranges::count_if(kWalkers, [&](const char* name) {
+            return &dream.part(name) != &first && dream.part(name).visible();
+        });
+    };
+    for (int frame = 1; frame <= 2 * first.totalFrames() - 8; ++frame) {
+        dream.player.runFrames();
+        ASSERT_FALSE(first.onLastFrame()) << "he is there at " << frame;
+        ASSERT_EQ(othersOnTheirWay(), 0) << "another sets out at " << frame;
+    }
+    dream.player.tap(first);
+    int frames = 0;
+    while (othersOnTheirWay() == 0 && frames <= 4 * 24) {
+        dream.player.runFrames();
+        ++frames;
+    }
+    EXPECT_LE(frames, 2 * 24);
+}
+
+// The dream boy on his way also shows on the sleeper's face, yet a tap on the sleeping boy is no tap on the
+// dream boy: he walks on.
+TEST(StageOnesyo, ATapOnTheSleeperLeavesTheDreamBoyWalking) {
+    Dream dream;
+    MovieClip& runner = dream.runnerAt(30);
+    for (const Point face : {Point{200, 800}, Point{260, 840}, Point{160, 760}}) {
+        dream.player.tap(face);
+        dream.player.runFrames();
+        EXPECT_TRUE(runner.visible()) << face.x << "," << face.y;
     }
 }
 
