@@ -28,6 +28,8 @@ constexpr double kLongestRasterSide = 16000;
 /// wider than the screen would otherwise fill the cache with what is out of sight.
 constexpr double kMostPixelsWhole = 4e6;
 constexpr double kTileSide = 1024;
+/// A screen has no largest raster: what is too large for one is held in tiles.
+constexpr double kUnlimited = std::numeric_limits<double>::infinity();
 
 bool isUpright(const Matrix& matrix) {
     return matrix.b == 0 && matrix.c == 0;
@@ -134,6 +136,16 @@ Rect reachOf(const Graphic& graphic, const Matrix& matrix) {
     return exact.empty() ? exact : exact.grown(kBleed).roundedOut();
 }
 
+/// The strips in which areas are painted.
+std::vector<Rect> stripsOf(const std::vector<Rect>& areas) {
+    std::vector<Rect> strips;
+    for (const Rect& area : areas) {
+        for (double top = area.y; top < area.bottom(); top += kStripHeight)
+            strips.push_back(area.intersected({area.x, top, area.width, kStripHeight}));
+    }
+    return strips;
+}
+
 }  // namespace
 
 Scene::Scene(const DrawList& list, const Matrix& matrix) : list_(list), matrix_(matrix), reaches_(size()) {
@@ -176,16 +188,12 @@ CairoContext Painter::Target::context() const {
 
 void Painter::paint(Image& image, const Scene& scene, const std::vector<Rect>& areas) {
     rasteriseMissing(scene, areas);
-    std::vector<Rect> strips;
+    const std::vector<Rect> strips = stripsOf(areas);
     double pixels = 0;
-    for (const Rect& area : areas) {
-        pixels += pixelsIn(area);
-        for (double top = area.y; top < area.bottom(); top += kStripHeight)
-            strips.push_back(area.intersected({area.x, top, area.width, kStripHeight}));
-    }
+    for (const Rect& area : areas) pixels += pixelsIn(area);
     const auto paintStrip = [&](const Rect& strip) {
         Image view = image.view();
-        const Target target{view, {}, strip, std::numeric_limits<double>::infinity()};
+        const Target target{view, {}, strip, kUnlimited};
         // A new context paints black.
         cairo_paint(target.context().get());
         paintItems(target, scene, 0, scene.size());
@@ -198,26 +206,32 @@ void Painter::paint(Image& image, const Scene& scene, const std::vector<Rect>& a
 }
 
 /// A new screen or popup brings many graphics at once; made side by side, they cost little more than the
-/// largest.
+/// largest. What a cover hides is left out, as painting leaves it out: making it would only push out of the
+/// cache what is seen, such as a popup's backdrop over a stage's, to be made again in the next frame.
 void Painter::rasteriseMissing(const Scene& scene, const std::vector<Rect>& areas) {
     std::vector<std::pair<GraphicPtr, RasterKey>> missing;
-    for (std::size_t i = 0; i < scene.size();) {
-        const GraphicPtr& graphic = scene.item(i).graphic;
-        const bool wanted =
-            std::ranges::any_of(areas, [&](const Rect& area) { return area.intersects(scene.reach(i)); });
-        if (wanted && graphic && !plainRectangle(*graphic, scene.matrix(i))) {
-            const RasterKey key = rasterKey(*graphic, scene.matrix(i));
-            for (const Rect& area : areas) {
-                const Rect seen = area.intersected(scene.reach(i));
-                if (seen.empty()) continue;
+    for (const Rect& strip : stripsOf(areas)) {
+        std::vector<std::size_t> touching;
+        for (std::size_t i = 0; i < scene.size(); i = scene.next(i)) {
+            if (scene.reach(i).intersects(strip)) touching.push_back(i);
+        }
+        const Cover cover = topmostCover(strip, kUnlimited, scene, touching);
+        const std::size_t firstSeen = cover.index == touching.end() ? 0 : *cover.index;
+        for (std::size_t i = 0; i < scene.size();) {
+            const Rect seen = strip.intersected(scene.reach(i));
+            const bool hidden = i < firstSeen && cover.hidden.intersected(seen) == seen;
+            const bool wanted = !seen.empty() && !hidden;
+            const GraphicPtr& graphic = scene.item(i).graphic;
+            if (wanted && graphic && !plainRectangle(*graphic, scene.matrix(i))) {
+                const RasterKey key = rasterKey(*graphic, scene.matrix(i));
                 for (const RasterKey& part : rastersFor(*graphic, key, scene.matrix(i), seen)) {
                     const std::pair job(graphic, part);
                     if (!cache_.has(*graphic, part) && std::ranges::find(missing, job) == missing.end())
                         missing.push_back(job);
                 }
             }
+            i = wanted ? i + 1 : scene.next(i);
         }
-        i = wanted ? i + 1 : scene.next(i);
     }
     std::ranges::sort(missing, std::greater(), [](const auto& job) {
         return pixelsIn(tileOf(wholeRaster(*job.first, job.second), job.second.tile).pixels);
@@ -230,10 +244,7 @@ void Painter::paintBitmap(Image& image, const BitmapData& bitmap, const Matrix& 
     const Rect area = matrix.apply(bitmap.bounds()).roundedOut().intersected(image.bounds());
     // A photo shows a corner of a whole backdrop, whose raster would only crowd the cache.
     const double largestRaster = pixelsIn(area) / 2;
-    std::vector<Rect> strips;
-    for (double top = area.y; top < area.bottom(); top += kStripHeight)
-        strips.push_back(area.intersected({area.x, top, area.width, kStripHeight}));
-    inParallel(strips, [&](const Rect& strip) {
+    inParallel(stripsOf({area}), [&](const Rect& strip) {
         Image view = image.view();
         paintItems({view, {}, strip, largestRaster}, scene, 0, scene.size());
     });
@@ -245,28 +256,36 @@ void Painter::paintItems(const Target& target, const Scene& scene, std::size_t f
     for (std::size_t i = first; i < end; i = scene.next(i)) {
         if (scene.reach(i).intersects(target.area)) touching.push_back(i);
     }
-    auto lowest = touching.end();
-    while (lowest != touching.begin()) {
-        const Rect hidden = hiddenBy(target, scene, *--lowest);
-        if (pixelsIn(hidden) < std::min(kSmallestCover, pixelsIn(target.area))) continue;
-        for (const Rect& rest : around(hidden, target.area)) {
-            if (!rest.empty()) paintItems(target.within(rest), scene, first, *lowest);
+    const std::vector<std::size_t>& items = touching;
+    const Cover cover = topmostCover(target.area, target.largestRaster, scene, items);
+    if (cover.index != items.end()) {
+        for (const Rect& rest : around(cover.hidden, target.area)) {
+            if (!rest.empty()) paintItems(target.within(rest), scene, first, *cover.index);
         }
-        break;
     }
-    std::for_each(lowest, touching.end(), [&](std::size_t index) { paintItem(target, scene, index); });
+    std::for_each(cover.index == items.end() ? items.begin() : cover.index, items.end(),
+                  [&](std::size_t index) { paintItem(target, scene, index); });
 }
 
-/// A part of the target's area in which nothing shows through this item.
-Rect Painter::hiddenBy(const Target& target, const Scene& scene, std::size_t index) {
+Painter::Cover Painter::topmostCover(const Rect& area, double largestRaster, const Scene& scene,
+                                     const std::vector<std::size_t>& touching) {
+    for (auto lowest = touching.end(); lowest != touching.begin();) {
+        const Rect hidden = hiddenBy(area, largestRaster, scene, *--lowest);
+        if (pixelsIn(hidden) >= std::min(kSmallestCover, pixelsIn(area))) return {lowest, hidden};
+    }
+    return {touching.end(), {}};
+}
+
+/// A part of the area in which nothing shows through this item.
+Rect Painter::hiddenBy(const Rect& area, double largestRaster, const Scene& scene, std::size_t index) {
     const DrawList::Item& item = scene.item(index);
     const Matrix matrix = scene.matrix(index);
-    const bool large = pixelsIn(scene.reach(index)) >= kSmallestCover &&
-                       pixelsIn(scene.reach(index)) <= target.largestRaster;
+    const bool large =
+        pixelsIn(scene.reach(index)) >= kSmallestCover && pixelsIn(scene.reach(index)) <= largestRaster;
     if (!item.graphic || item.alpha < 1 || !isUpright(matrix) || !large) return {};
     if (const auto pixels = plainRectangle(*item.graphic, matrix)) {
         return static_cast<const Box&>(*item.graphic).style().fill.alpha == kWhite.alpha
-                   ? pixels->intersected(target.area)
+                   ? pixels->intersected(area)
                    : Rect{};
     }
     const RasterKey key = rasterKey(*item.graphic, matrix);
@@ -274,7 +293,7 @@ Rect Painter::hiddenBy(const Target& target, const Scene& scene, std::size_t ind
     if (isTiled(wholeRaster(*item.graphic, key))) return {};
     const auto pixels = raster(item.graphic, key);
     const Rect solid = (matrix * pixels->toGraphic()).apply(pixels->solid().grown(-1));
-    return solid.grown(-kBleed).roundedOut().intersected(target.area);
+    return solid.grown(-kBleed).roundedOut().intersected(area);
 }
 
 void Painter::paintItem(const Target& target, const Scene& scene, std::size_t index) {

@@ -68,7 +68,15 @@ private:
     void rasteriseMissing(const Scene& scene, const std::vector<Rect>& areas);
     void paintItems(const Target& target, const Scene& scene, std::size_t first, std::size_t end);
     void paintItem(const Target& target, const Scene& scene, std::size_t index);
-    Rect hiddenBy(const Target& target, const Scene& scene, std::size_t index);
+    /// Of the top-level items in `touching`, in the order of painting, the topmost that hides enough of the
+    /// area to leave out what lies beneath it there, and what it hides; `touching.end()` when none does.
+    struct Cover {
+        std::vector<std::size_t>::const_iterator index;
+        Rect hidden;
+    };
+    Cover topmostCover(const Rect& area, double largestRaster, const Scene& scene,
+                       const std::vector<std::size_t>& touching);
+    Rect hiddenBy(const Rect& area, double largestRaster, const Scene& scene, std::size_t index);
     void paintGroup(const Target& target, const Scene& scene, std::size_t head);
     void applyMask(const Target& layer, const GraphicPtr& mask, const Matrix& matrix);
     void paintGraphic(const Target& target, const GraphicPtr& graphic, const Matrix& matrix, double alpha);

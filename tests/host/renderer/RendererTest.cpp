@@ -38,6 +38,10 @@ Plain:
 Wide:
   children:
     - {name: _floor, box: [0, 0, 3000, 2000], fill: 3f7fa8, radius: 6, alpha: 0.5}
+Covered:
+  children:
+    - {name: _beneath, draw: flag, at: [150, 150], scale: 4}
+    - {draw: ball, at: [150, 150], scale: 20}
 Squashed:
   children:
     - {draw: ring, at: [150, 150], scaleX: 1.4, scaleY: 0.2}
@@ -153,6 +157,18 @@ TEST_F(RendererTest, ScenerySeenInPartShowsNoSeamsAndOnlyThePartInSightIsKept) {
             EXPECT_LT(renderer.cachedBytes(), 5e6) << "the whole floor takes 24 MB";
         }
     }
+}
+
+// What lies wholly under an opaque drawing is neither painted nor rastered: a popup's backdrop over a stage's
+// would otherwise push the rasters in sight out of the cache every frame.
+TEST_F(RendererTest, WhatACoverHidesIsNotRastered) {
+    const auto scene = art.library.create("Covered");
+    show(renderer, *scene, 1);
+    const std::size_t withCover = renderer.cachedBytes();
+    scene->clip("_beneath").setVisible(false);
+    Renderer alone;
+    show(alone, *scene, 1);
+    EXPECT_EQ(withCover, alone.cachedBytes());
 }
 
 TEST_F(RendererTest, APictureShownSmallLooksAsIfPaintedAtThatSize) {
