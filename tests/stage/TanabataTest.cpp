@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
 #include "playtest/Player.h"
+#include "playtest/RouteRunner.h"
 #include "pop/ItemGetPop.h"
 #include "stage/ComicStage.h"
 
@@ -164,6 +166,103 @@ TEST(StageTanabata, TheDateCardHasGoneWhenThingsCanBeTapped) {
     player.waitFor("the date card", [&] { return card.visible(); });
     player.waitFor("the boy at rest", [&] { return boy.visible(); });
     EXPECT_FALSE(card.visible());
+}
+
+// The peach floats under the bridge, and bursts where it is, behind the bridge still. The baby's cry stands
+// out on his left over the river, so that wherever the peach was tapped, up the river or by the bridge, her
+// charmed face shows in the held picture.
+TEST(StageTanabata, ThePeachBurstsBehindTheBridgeAndTheCryLeavesHerFaceClear) {
+    // Her face as she stands charmed at her end of the bridge.
+    const Rect herFace{467, 572, 126, 116};
+    for (const int frame : {40, 120, 200}) {
+        SCOPED_TRACE(frame);
+        Player player;
+        GameScene& game = player.enterStage("TANABATA");
+        ComicStage& stage = dynamic_cast<ComicStage&>(*game.stage());
+        MovieClip& peach = stage.clip("_momoMC");
+        const MovieClip& bursting = stage.clip("_momoUmareruMC");
+        player.waitFor("the peach", [&] { return peach.currentFrame() == frame; });
+        player.tap(peach.clip("_in").localToGlobal({0, 0}));
+        player.waitFor("the end", [&] { return game.endTag() != EndTag::None; });
+
+        const auto& layers = bursting.parent()->children();
+        const auto depth = [&](const MovieClip& clip) {
+            return std::find_if(layers.begin(), layers.end(),
+                                [&](const auto& each) { return each.get() == &clip; }) -
+                   layers.begin();
+        };
+        EXPECT_LT(depth(bursting), depth(stage.clip("_bridgeMC")));
+        EXPECT_LT(depth(stage.clip("_momotarouMC")), depth(stage.clip("_bridgeMC")));
+
+        const MovieClip& cry = stage.clip("_momotarouMC._baby._cry");
+        ASSERT_TRUE(cry.shown());
+        EXPECT_FALSE(cry.stageBounds().intersects(herFace));
+    }
+}
+
+// Once the peach has slid under the rail of the bridge, a tap on the bridge above it is not a tap on the
+// peach; while it floats in view, a tap just beside it still takes it.
+TEST(StageTanabata, APeachUnderTheBridgeIsNotTappedThroughIt) {
+    for (const auto& [frame, bursts] : {std::pair{150, true}, std::pair{222, false}}) {
+        SCOPED_TRACE(frame);
+        Player player;
+        GameScene& game = player.enterStage("TANABATA");
+        ComicStage& stage = dynamic_cast<ComicStage&>(*game.stage());
+        MovieClip& peach = stage.clip("_momoMC");
+        player.waitFor("the peach", [&] { return peach.currentFrame() == frame; });
+        // Above the peach and right of the bridge's heart: on neither of them as drawn.
+        player.tap(peach.clip("_in").localToGlobal({30, -56}));
+        player.runFrames(2);
+        EXPECT_EQ(stage.clip("_momoUmareruMC").visible(), bursts);
+        EXPECT_EQ(game.endTag() == EndTag::None && stage.isIdle(), !bursts);
+    }
+}
+
+// Called over with nothing in his hands, she wonders where her bouquet is in a thought that keeps clear of
+// the river, so that the peach or the heart floating by at any point of its pass is never taken for part of
+// it, nor sits against it in the held picture.
+TEST(StageTanabata, HerThoughtOfTheBouquetKeepsClearOfTheRiver) {
+    Player player;
+    GameScene& game = player.enterStage("TANABATA");
+    ComicStage& stage = dynamic_cast<ComicStage&>(*game.stage());
+    const MovieClip& peach = stage.clip("_momoMC");
+    const MovieClip& inner = peach.clip("_in");
+    player.waitFor("a pass of the peach", [&] { return peach.currentFrame() == 2; });
+    Rect pass;
+    while (peach.currentFrame() != 1) {
+        pass = pass.united(inner.stageBounds());
+        player.runFrames();
+    }
+    player.tap(stage.clip("_orihimeHitAreaMC"));
+    player.waitFor("the end", [&] { return game.endTag() != EndTag::None; });
+    const MovieClip& thought = stage.clip("_orihimeBadTeburaMC._thought");
+    ASSERT_TRUE(thought.shown());
+    EXPECT_FALSE(thought.stageBounds().intersects(pass));
+}
+
+// The wind that takes his hearts blows over his head and round his legs; none of its lines crosses his face,
+// which shows his dismay.
+TEST(StageTanabata, TheWindThatTakesHisHeartsKeepsOffHisFace) {
+    // His face as he stands facing her, a step from his place, and as he starts back in the gust.
+    const Rect hisFace{77, 600, 126, 132};
+    Player player;
+    int gusts = 0;
+    const auto watch = player.afterFrame.connect([&] {
+        const GameScene* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        const MovieClip& boy = game->stage()->clip("_hiBadKazeMC");
+        if (!boy.visible()) return;
+        for (const auto& child : boy.children()) {
+            if (!child->name().starts_with("_gust") || !child->present()) continue;
+            ++gusts;
+            EXPECT_FALSE(child->stageBounds().intersects(hisFace))
+                << child->name() << " on frame " << boy.currentFrame();
+        }
+    });
+    RouteRunner(player).run(
+        routeIn("stage TANABATA retry\ntap _heartKumoHitAreaMC\ndrop 3 _hiHitAreaMC\n"
+                "tap _orihimeHitAreaMC\nexpect BAD4 3\n"));
+    EXPECT_GT(gusts, 0);
 }
 
 }  // namespace
