@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/Main.h"
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
 #include "playtest/Player.h"
@@ -154,6 +155,30 @@ TEST(StageGolf, TheSisterWincesWhenAPuttGoesWrong) {
         EXPECT_TRUE(winced);
     }
     EXPECT_GE(seen, 2);
+}
+
+// In the held picture of the cup-in, the sister's cheer stands whole inside the view, well clear of its
+// edge, and off the flag that made the cup.
+TEST(StageGolf, TheSistersCheerAtTheCupInKeepsClearOfTheEdgeAndTheFlag) {
+    constexpr double kMargin = 24;
+    Player player;
+    Rect cheer;
+    Rect flag;
+    const auto watch = player.afterFrame.connect([&] {
+        const GameScene* game = player.scene<GameScene>();
+        const auto* stage = game ? dynamic_cast<const ComicStage*>(game->stage()) : nullptr;
+        if (!stage || game->endTag() == EndTag::None) return;
+        const DisplayObject& said = *Player::search(*stage, "_maClearMC._in._cheer");
+        if (said.shown()) cheer = said.stageBounds();
+        flag = Player::search(*stage, "_moguraAnaHataInMC")->stageBounds();
+    });
+    RouteRunner(player).run(
+        routeIn("stage GOLF retry\ntap _moguraHitAreaMC\ntap _hataHitAreaMC\n"
+                "drop 2 _moguraAnaHitAreaMC\ntap _hiHitAreaMC\nexpect CLEAR 4\n"));
+    ASSERT_FALSE(cheer.empty());
+    EXPECT_GE(cheer.x, kMargin);
+    EXPECT_LE(cheer.right(), Main::stageWidth - kMargin);
+    EXPECT_FALSE(cheer.intersects(flag));
 }
 
 }  // namespace
