@@ -181,5 +181,28 @@ TEST(StageGolf, TheSistersCheerAtTheCupInKeepsClearOfTheEdgeAndTheFlag) {
     EXPECT_FALSE(cheer.intersects(flag));
 }
 
+// When the ball has bumped it, the mole grumbles on its left, off the cup and its flag, so that the held
+// picture keeps the cup he aimed at in sight.
+TEST(StageGolf, TheBumpedMolesGrumbleKeepsOffTheCup) {
+    for (const Route& route : routesOf("GOLF")) {
+        if (route.title().find("BAD 3") == std::string::npos) continue;
+        SCOPED_TRACE(route.title());
+        Player player;
+        Rect grumble;
+        Rect cup;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            const auto* stage = game ? dynamic_cast<const ComicStage*>(game->stage()) : nullptr;
+            if (!stage || game->endTag() == EndTag::None) return;
+            const DisplayObject& said = *Player::search(*stage, "_moguraTemaeTankobuMC._grumble");
+            if (said.shown()) grumble = said.stageBounds();
+            cup = Player::search(*stage, "_anaMC")->stageBounds();
+        });
+        RouteRunner(player).run(route);
+        ASSERT_FALSE(grumble.empty());
+        EXPECT_FALSE(grumble.intersects(cup));
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
