@@ -204,5 +204,29 @@ TEST(StageGolf, TheBumpedMolesGrumbleKeepsOffTheCup) {
     }
 }
 
+// The flag planted in the mole's hole comes out again from a tap anywhere on it as it is drawn: its stick,
+// and its pennant to the very tip.
+TEST(StageGolf, TheFlagInTheMolesHoleComesOutFromATapAnywhereOnIt) {
+    const struct {
+        const char* where;
+        Point point;
+    } taps[] = {
+        {"its stick", {330, 640}},
+        {"the middle of its pennant", {372, 500}},
+        {"the tip of its pennant", {418, 502}},
+    };
+    for (const auto& each : taps) {
+        SCOPED_TRACE(each.where);
+        Green play;
+        play.tap("_moguraHitAreaMC");
+        play.fetch("_hataHitAreaMC");
+        play.giveOnto(kFlag, "_moguraAnaHitAreaMC");
+        play.waitForPlayer();
+        play.player.tap(play.stage->localToGlobal(each.point));
+        play.player.runFrames(2);
+        EXPECT_TRUE(play.part("_moguraAnaHataDeruMoveMC").visible());
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
