@@ -17,6 +17,14 @@ constexpr Rect kCameraView{60, 220, 530, 410};
 constexpr std::string_view kTissueShows = "tissue";
 constexpr std::string_view kPose = "loop";
 
+/// Grandpa's tap clip: where he has stepped off the tissue box, and where he turns to go back on.
+constexpr std::string_view kAside = "aside";
+constexpr std::string_view kBack = "back";
+
+/// The mother's and the father's idle clips: from this moment they are glad that the bug or the bird has
+/// gone, and they smile on.
+constexpr std::string_view kCalm = "calm";
+
 /// The countdown's shutter, after which the print comes out; and the moment at which the print has been
 /// seen.
 constexpr std::string_view kShutter = "photo";
@@ -78,7 +86,7 @@ void STAGE_KAZOKU::playStep() {
 }
 
 void STAGE_KAZOKU::onUsagi() {
-    if (animStat != STEP_TAIKI) return;
+    if (animStat != STEP_TAIKI) return tappedTooSoon(kTapRabbit);
     pickUp(ITEM_NO_USAGI, usagiMC, usagiHitAreaMC);
 }
 
@@ -87,24 +95,29 @@ void STAGE_KAZOKU::onTissue() {
     pickUp(ITEM_NO_TISSUE, tissueMC, tissueHitAreaMC, gchanHitAreaMC);
 }
 
+/// The father watches the pigeon fly off, and is glad of it.
 void STAGE_KAZOKU::onHato() {
-    if (animStat != STEP_TAIKI) return;
+    if (animStat != STEP_TAIKI) return tappedTooSoon(kTapPigeon);
     soundContorol("SE_HABATAKI");
     changeAnimStat(STEP_HATO_MOVE);
     change(hatoMC, hatoTobuMC);
+    fatherFirstMC.gotoAndPlay(kCalm);
 }
 
+/// The mother watches the ladybug fly off, and is glad of it.
 void STAGE_KAZOKU::onMushi() {
-    if (animStat != STEP_TAIKI) return;
+    if (animStat != STEP_TAIKI) return tappedTooSoon(kTapLadybug);
     soundContorol("SE_NYU");
     changeAnimStat(STEP_MUSHI_MOVE);
     change(mushiMC, mushiNigeruMC);
+    motherFirstMC.gotoAndPlay(kCalm);
 }
 
 /// He turns to see who touched him, and steps aside from the bench behind him for a while.
 void STAGE_KAZOKU::onGchan() {
-    if (animStat != STEP_TAIKI) return;
+    if (animStat != STEP_TAIKI) return tappedTooSoon(kTapGrandpa);
     changeAnimStat(STEP_GCHAN_MOVE);
+    grandpaAside_ = false;
     soundContorol("SE_PAKU");
     hide(unlockGchan ? gchanClearMC : gchanFirstMC);
     replay(gchanTapMC);
@@ -114,7 +127,7 @@ void STAGE_KAZOKU::onGchan() {
 
 /// A touch on his chin shuts his mouth, and the next opens it again.
 void STAGE_KAZOKU::onGchanKao() {
-    if (animStat != STEP_TAIKI) return;
+    if (animStat != STEP_TAIKI) return tappedTooSoon(kTapGrandpasFace);
     soundContorol("SE_PYUI");
     unlockGchan = !unlockGchan;
     if (unlockGchan) {
@@ -137,6 +150,8 @@ void STAGE_KAZOKU::giveRabbit() {
     change(maFirstMC, maClearMC);
 }
 
+/// The tissue can be taken from the moment he is off the box until he stands on it again. Once it has
+/// been taken he goes back as soon as he is aside, so that the boy can have it soon after.
 void STAGE_KAZOKU::grandpaMoves() {
     if (maFirstMC.visible()) listenTo(maFirstMC);
     if (passes(gchanTapMC, kTissueShows)) {
@@ -146,21 +161,54 @@ void STAGE_KAZOKU::grandpaMoves() {
         putAway(gchanTapMC);
         hide(tissueHitAreaMC);
         unlockGchan ? reveal(gchanClearMC) : show(gchanFirstMC);
+        return;
+    }
+    if (passes(gchanTapMC, kAside)) grandpaAside_ = true;
+    if (passes(gchanTapMC, kBack)) grandpaAside_ = false;
+    if (grandpaAside_ && !tissueMC.visible()) {
+        grandpaAside_ = false;
+        gchanTapMC.gotoAndPlay(kBack);
     }
 }
 
 void STAGE_KAZOKU::pigeonFlies() {
     if (!atLastFrame(hatoTobuMC)) return;
     unlockFather = true;
-    hide(hatoTobuMC, hatoHitAreaMC, fatherWorryMC);
+    hide(hatoTobuMC, hatoHitAreaMC);
     changeAnimStat(STEP_TAIKI);
 }
 
 void STAGE_KAZOKU::ladybugLeaves() {
     if (!atLastFrame(mushiNigeruMC)) return;
     unlockMother = true;
-    hide(mushiNigeruMC, mushiHitAreaMC, motherWorryMC);
+    hide(mushiNigeruMC, mushiHitAreaMC);
     changeAnimStat(STEP_TAIKI);
+}
+
+void STAGE_KAZOKU::tappedTooSoon(int tap) {
+    // Whatever would answer the tap once nobody is busy says "not yet", by its top right. Once the
+    // countdown runs nothing will answer again, and the clock would only spoil the photo.
+    if (animStat == STEP_CLEAR || animStat == STEP_BAD_SHIPPAI) return;
+    switch (tap) {
+        case kTapRabbit:
+            if (usagiMC.visible()) notYet({150, 730});
+            return;
+        case kTapPigeon:
+            if (hatoMC.visible()) notYet({584, 326});
+            return;
+        case kTapLadybug:
+            if (mushiMC.visible()) notYet({378, 268});
+            return;
+        case kTapGrandpa:
+            // While he steps aside, a tap on him is most likely meant for the tissue box that he uncovers.
+            return notYet(animStat == STEP_GCHAN_MOVE ? Point{150, 466} : Point{196, 340});
+        case kTapGrandpasFace: return notYet({196, 356});
+    }
+}
+
+void STAGE_KAZOKU::notYet(Point where) {
+    notYetMC.setPosition(where);
+    replay(notYetMC);
 }
 
 void STAGE_KAZOKU::boyBlowsHisNose() {
@@ -182,6 +230,7 @@ bool STAGE_KAZOKU::personIsSet(MovieClip& moment) {
 
 bool STAGE_KAZOKU::startPressed() {
     beginEnding(allSet() ? STEP_CLEAR : STEP_BAD_SHIPPAI);
+    putAway(notYetMC);
     // Pressed while the title is still up, the photo is taken once the family can be seen.
     cameraWaits_ = !titleCallEnd;
     if (!cameraWaits_) rollCamera();

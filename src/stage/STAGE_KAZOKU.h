@@ -30,10 +30,14 @@ private:
         STEP_MA_MOVE,
     };
     enum Item { ITEM_NO_USAGI = 1, ITEM_NO_TISSUE };
+    enum Tap { kTapRabbit = 1, kTapTissue, kTapPigeon, kTapLadybug, kTapGrandpa, kTapGrandpasFace };
     enum Sticker { kGrandpaGapes = 1, kLadybug, kPigeon, kSulking, kRunnyNose, kFamilyPhoto };
 
     void playStep() override;
     bool startPressed() override;
+    void tappedTooSoon(int tap) override;
+    /// The clock by the thing, which will answer once nobody is busy.
+    void notYet(Point where);
 
     void onUsagi();
     void onTissue();
@@ -71,11 +75,8 @@ private:
     MovieClip& maClearMC = actor("_maClearMC", Hidden);
     MovieClip& maBadMC = actor("_maBadMC", Hidden);
     MovieClip& fatherFirstMC = actor("_fatherFirstMC", Playing);
-    /// His sweat over the pigeon on his shoulder, which dries once it has gone.
-    MovieClip& fatherWorryMC = fatherFirstMC.clip("_ase");
     MovieClip& fatherBadMC = actor("_fatherBadMC", Hidden);
     MovieClip& motherFirstMC = actor("_motherFirstMC", Playing);
-    MovieClip& motherWorryMC = motherFirstMC.clip("_ase");
     MovieClip& motherBadMC = actor("_motherBadMC", Hidden);
     MovieClip& gchanFirstMC = actor("_gchanFirstMC", Playing);
     MovieClip& gchanClearMC = actor("_gchanClearMC", Hidden);
@@ -95,6 +96,7 @@ private:
     MovieClip& haikeiPhotoMC = actor("_haikeiPhotoMC", Hidden);
     MovieClip& photoMC = actor("_photoMC", Hidden);
     PictureHolder photo_{photoMC.clip("_in.photo")};
+    MovieClip& notYetMC = actor("_notYetMC", Hidden);
     /// The last stage's celebration, round the finished photo.
     MovieClip& finaleMC = actor("_finaleMC", Hidden);
 
@@ -117,6 +119,8 @@ private:
     bool unlockFather = false;
     /// Grandpa's mouth is shut; each tap on his face opens or shuts it.
     bool unlockGchan = false;
+    /// Grandpa has stepped off the tissue box, this time he was tapped.
+    bool grandpaAside_ = false;
     /// Start was pressed while the stage's title still covered the family: the countdown waits for it to go.
     bool cameraWaits_ = false;
 };
