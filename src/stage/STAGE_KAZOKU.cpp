@@ -189,6 +189,7 @@ void STAGE_KAZOKU::tappedTooSoon(int tap) {
     // Whatever would answer the tap once nobody is busy says "not yet", by its top right. Once the
     // countdown runs nothing will answer again, and the clock would only spoil the photo.
     if (animStat == STEP_CLEAR || animStat == STEP_BAD_SHIPPAI) return;
+    constexpr Point kByGrandpasHead{196, 330};
     switch (tap) {
         case kTapRabbit:
             if (usagiMC.visible()) notYet({150, 730});
@@ -201,8 +202,8 @@ void STAGE_KAZOKU::tappedTooSoon(int tap) {
             return;
         case kTapGrandpa:
             // While he steps aside, a tap on him is most likely meant for the tissue box that he uncovers.
-            return notYet(animStat == STEP_GCHAN_MOVE ? Point{150, 466} : Point{196, 340});
-        case kTapGrandpasFace: return notYet({196, 356});
+            return notYet(animStat == STEP_GCHAN_MOVE ? Point{150, 466} : kByGrandpasHead);
+        case kTapGrandpasFace: return notYet(kByGrandpasHead);
     }
 }
 
