@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "frame/Main.h"
 #include "game/GameScene.h"
+#include "platform/display/DrawList.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
@@ -88,6 +91,49 @@ TEST(StageBouken, ItsOwnMusicComesUpOnEveryPlayAndOutlastsTheClear) {
         EXPECT_THAT(player.host().speaker().playing(), testing::Contains("BGM_BOUKEN"));
         EXPECT_THAT(player.host().speaker().playing(), testing::Not(testing::Contains("BGM_MAIN")));
     }
+}
+
+// The box round what an object paints as it now stands, in the stage's coordinates. Unlike its bounding
+// box, it leaves out the parts that the figure keeps hidden.
+Rect paintedBounds(const DisplayObject& object) {
+    DrawList list;
+    object.draw(list, object.parent() ? object.parent()->stageMatrix() : Matrix{});
+    std::optional<Rect> seen;
+    for (const DrawList::Item& item : list.items()) {
+        if (!item.graphic || item.alpha <= 0) continue;
+        const Rect box = item.matrix.apply(item.graphic->bounds());
+        seen = seen ? seen->united(box) : box;
+    }
+    return seen.value_or(Rect{});
+}
+
+// The boy runs from the waking statue or the boulder towards the coffin side of the chamber, and is caught
+// there. Whatever he does once he has walked in, his hat and his arms stay inside the view on every frame.
+TEST(StageBouken, TheBoyStaysWholeInsideTheView) {
+    const char* const kBoy[] = {"_hiFirstMC",     "_hiBikkuriMC",  "_hiBikkuriUsagiMC", "_hiBadNigeruMC",
+                                "_hiBadOchiruMC", "_hiNikonikoMC", "_hiNikoniko2MC"};
+    int seen = 0;
+    for (const Route& route : routesOf("BOUKEN")) {
+        SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
+        Player player;
+        std::string cut;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            if (!game || !game->stage() || !cut.empty()) return;
+            for (const char* name : kBoy) {
+                const MovieClip& clip = game->stage()->clip(name);
+                if (!clip.shown()) continue;
+                ++seen;
+                const Rect painted = paintedBounds(clip);
+                if (painted.x < 0 || painted.right() > Main::stageWidth)
+                    cut = std::string(name) + " on frame " + std::to_string(clip.currentFrame()) + " spans " +
+                          std::to_string(painted.x) + " to " + std::to_string(painted.right());
+            }
+        });
+        RouteRunner(player).run(route);
+        EXPECT_EQ(cut, "");
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace
