@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "frame/Main.h"
 #include "game/GameScene.h"
-#include "platform/display/DrawList.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
+#include "support/Painted.h"
 
 namespace pellimo {
 namespace {
@@ -91,20 +89,6 @@ TEST(StageBouken, ItsOwnMusicComesUpOnEveryPlayAndOutlastsTheClear) {
         EXPECT_THAT(player.host().speaker().playing(), testing::Contains("BGM_BOUKEN"));
         EXPECT_THAT(player.host().speaker().playing(), testing::Not(testing::Contains("BGM_MAIN")));
     }
-}
-
-// The box round what an object paints as it now stands, in the stage's coordinates. Unlike its bounding
-// box, it leaves out the parts that the figure keeps hidden.
-Rect paintedBounds(const DisplayObject& object) {
-    DrawList list;
-    object.draw(list, object.parent() ? object.parent()->stageMatrix() : Matrix{});
-    std::optional<Rect> seen;
-    for (const DrawList::Item& item : list.items()) {
-        if (!item.graphic || item.alpha <= 0) continue;
-        const Rect box = item.matrix.apply(item.graphic->bounds());
-        seen = seen ? seen->united(box) : box;
-    }
-    return seen.value_or(Rect{});
 }
 
 // The boy runs from the waking statue or the boulder towards the coffin side of the chamber, and is caught

@@ -7,6 +7,7 @@
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
+#include "support/Painted.h"
 
 namespace pellimo {
 namespace {
@@ -117,6 +118,36 @@ expect BAD 2
     EXPECT_FALSE(poster->visible());
     EXPECT_FALSE(lastSeen.intersects(player.host().display().visibleArea()))
         << "last seen at " << lastSeen.x << ", " << lastSeen.y << " before it was taken away";
+}
+
+// Under the umbrella the boy strolls through the running shower, and what he says as he goes must leave the
+// umbrella, which is the whole of the joke, in plain sight.
+TEST(StageZigoku, WhatTheBoySaysUnderTheUmbrellaLeavesItInSight) {
+    Player player;
+    int framesSpoken = 0;
+    std::string covered;
+    auto watch = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage() || !covered.empty()) return;
+        const MovieClip& walk = game->stage()->clip("_hiKasaGoMC");
+        if (!walk.shown()) return;
+        const Rect boy = paintedBounds(*walk.children().front());
+        for (const auto& child : walk.children()) {
+            if (!showsText(*child)) continue;
+            ++framesSpoken;
+            if (paintedBounds(*child).intersects(boy))
+                covered = "on frame " + std::to_string(walk.currentFrame());
+        }
+    });
+    RouteRunner(player).run(routeIn(R"(
+stage ZIGOKU retry
+tap _kasaHitAreaMC
+drop 2 _hiHitAreaMC
+start
+expect BAD 1
+)"));
+    EXPECT_GT(framesSpoken, 0);
+    EXPECT_EQ(covered, "");
 }
 
 }  // namespace
