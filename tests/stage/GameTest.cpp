@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+
 #include "game/GameScene.h"
+#include "platform/display/DrawList.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
@@ -124,5 +129,59 @@ expect CLEAR 3
     EXPECT_EQ(drops, 2);
 }
 
+// With her idea the sister takes up her pot and her shaker and puts down her ladle, walks round behind her
+// brother and seasons him. Nothing that she holds or puts down jumps from one place to another: from one
+// frame to the next, no piece of the picture moves further than a hand can in a frame.
+TEST(StageGame, WhatTheSisterTakesUpAndPutsDownComesAndGoesByHand) {
+    constexpr double kFurthestInAFrame = 60;
+    Player player;
+    std::map<const Graphic*, Point> before;
+    int lastFrame = 0;
+    int framesSeen = 0;
+    std::string jumped;
+    auto watch = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        const MovieClip& sister = game->stage()->clip("_maBadCookMC");
+        if (!sister.shown() || sister.currentFrame() == lastFrame) return;
+        lastFrame = sister.currentFrame();
+        ++framesSeen;
+        DrawList list;
+        sister.draw(list, sister.parent()->stageMatrix());
+        // A drawing that is painted once on both frames is the same piece.
+        std::map<const Graphic*, int> times;
+        std::map<const Graphic*, Point> now;
+        for (const DrawList::Item& item : list.items()) {
+            if (!item.graphic) continue;
+            ++times[item.graphic.get()];
+            now[item.graphic.get()] = item.matrix.apply(item.graphic->bounds()).centre();
+        }
+        for (const auto& [graphic, at] : now) {
+            const auto was = before.find(graphic);
+            if (times[graphic] != 1 || was == before.end() || !jumped.empty()) continue;
+            const double moved = std::hypot(at.x - was->second.x, at.y - was->second.y);
+            if (moved > kFurthestInAFrame)
+                jumped = "on frame " + std::to_string(lastFrame) + " by " + std::to_string(moved);
+        }
+        before.clear();
+        for (const auto& [graphic, at] : now)
+            if (times[graphic] == 1) before[graphic] = at;
+    });
+    RouteRunner(player).run(routeIn(R"(
+stage GAME retry
+tap _donutHitAreaMC
+tap _gameHitAreaMC
+drop 1 _gameHitAreaMC
+tap _tobiraHitAreaMC
+tap _tobiraHitAreaMC
+drop 2 _hiHitAreaMC
+tap _codeHitAreaMC
+until startBtn visible
+start
+expect BAD 2
+)"));
+    EXPECT_GT(framesSeen, 60);
+    EXPECT_EQ(jumped, "");
+}
 }  // namespace
 }  // namespace pellimo
