@@ -5,9 +5,12 @@
 #include <string>
 
 #include "game/GameScene.h"
+#include "host/common/DiskFiles.h"
 #include "platform/display/DrawList.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
+#include "support/Painted.h"
+#include "support/ScratchArt.h"
 
 namespace pellimo {
 namespace {
@@ -183,5 +186,22 @@ expect BAD 2
     EXPECT_GT(framesSeen, 60);
     EXPECT_EQ(jumped, "");
 }
+// A game disc is round. Its label, hills and all, keeps inside the silver rim, so that the bar and the item
+// popup show a clean disc rather than colours that spill over its edge.
+TEST(StageGame, EachGameDiscKeepsInsideItsRim) {
+    // The rim: its outline round 60 units, in whole units.
+    constexpr double kRim = 63;
+    for (const std::string disc : {"disc-cook", "disc-zombie", "disc-bouken"}) {
+        SCOPED_TRACE(disc);
+        ScratchArt art("Disc: {children: [{draw: game/" + disc + "}]}", programFolder() / "art/stages/game");
+        const MovieClip clip{art.library, "Disc"};
+        const Rect painted = paintedBounds(clip);
+        EXPECT_GE(painted.x, -kRim);
+        EXPECT_GE(painted.y, -kRim);
+        EXPECT_LE(painted.right(), kRim);
+        EXPECT_LE(painted.bottom(), kRim);
+    }
+}
+
 }  // namespace
 }  // namespace pellimo
