@@ -5,6 +5,7 @@
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
+#include "support/InsideTheView.h"
 #include "support/Painted.h"
 
 namespace pellimo {
@@ -96,28 +97,9 @@ TEST(StageBouken, ItsOwnMusicComesUpOnEveryPlayAndOutlastsTheClear) {
 TEST(StageBouken, TheBoyStaysWholeInsideTheView) {
     const char* const kBoy[] = {"_hiFirstMC",     "_hiBikkuriMC",  "_hiBikkuriUsagiMC", "_hiBadNigeruMC",
                                 "_hiBadOchiruMC", "_hiNikonikoMC", "_hiNikoniko2MC"};
-    int seen = 0;
-    for (const Route& route : routesOf("BOUKEN")) {
-        SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
-        Player player;
-        std::string cut;
-        const auto watch = player.afterFrame.connect([&] {
-            const GameScene* game = player.scene<GameScene>();
-            if (!game || !game->stage() || !cut.empty()) return;
-            for (const char* name : kBoy) {
-                const MovieClip& clip = game->stage()->clip(name);
-                if (!clip.shown()) continue;
-                ++seen;
-                const Rect painted = paintedBounds(clip);
-                if (painted.x < 0 || painted.right() > Main::stageWidth)
-                    cut = std::string(name) + " on frame " + std::to_string(clip.currentFrame()) + " spans " +
-                          std::to_string(painted.x) + " to " + std::to_string(painted.right());
-            }
-        });
-        RouteRunner(player).run(route);
-        EXPECT_EQ(cut, "");
-    }
-    EXPECT_GT(seen, 0);
+    const InsideTheView seen = watchInsideTheView("BOUKEN", kBoy);
+    EXPECT_EQ(seen.firstCut, "");
+    EXPECT_GT(seen.framesSeen, 0);
 }
 
 }  // namespace

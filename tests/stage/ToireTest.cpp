@@ -4,6 +4,7 @@
 #include "game/GameScene.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
+#include "support/InsideTheView.h"
 
 namespace pellimo {
 namespace {
@@ -57,28 +58,9 @@ TEST(StageToire, TheFrightenedStayWholeInsideTheView) {
     const char* const kFrightened[] = {"_hiFirstBadBikkuriMC", "_hiLastBadBikkuriMC",
                                        "_hiLastBadMotherBikkuriMC", "_motherBikkuriMC",
                                        "_motherMeganeBikkuriMC"};
-    int seen = 0;
-    for (const Route& route : routesOf("TOIRE")) {
-        SCOPED_TRACE("the route at line " + std::to_string(route.lines.front().number));
-        Player player;
-        std::string cut;
-        const auto watch = player.afterFrame.connect([&] {
-            const GameScene* game = player.scene<GameScene>();
-            if (!game || !game->stage() || !cut.empty()) return;
-            for (const char* name : kFrightened) {
-                const MovieClip& clip = game->stage()->clip(name);
-                if (!clip.visible()) continue;
-                ++seen;
-                const Rect bounds = clip.stageBounds();
-                if (bounds.x < 0 || bounds.right() > Main::stageWidth)
-                    cut = std::string(name) + " spans " + std::to_string(bounds.x) + " to " +
-                          std::to_string(bounds.right());
-            }
-        });
-        RouteRunner(player).run(route);
-        EXPECT_EQ(cut, "");
-    }
-    EXPECT_GT(seen, 0);
+    const InsideTheView seen = watchInsideTheView("TOIRE", kFrightened);
+    EXPECT_EQ(seen.firstCut, "");
+    EXPECT_GT(seen.framesSeen, 0);
 }
 
 }  // namespace
