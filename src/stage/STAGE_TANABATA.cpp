@@ -10,18 +10,21 @@ namespace {
 /// The peach and the river heart can be caught once they have come out of the distance.
 constexpr int kCatchableFrom = 24;
 /// The frames of the boy's head animation in which the heart out of his bun can be taken. It shows from
-/// frame 13 to frame 84, three seconds, long enough for someone who sees it and then reaches for it; the
+/// frame 13 to frame 108, four seconds, long enough for someone who sees it and then reaches for it; the
 /// window runs a few frames past that, so that a tap on the heart as it was last seen, which lands a frame
 /// or two later, still takes it.
 constexpr int kBunHeartFrom = 13;
-constexpr int kBunHeartTo = 87;
+constexpr int kBunHeartTo = 111;
 /// Where the heart out of his bun begins to sink back, and where the bun begins to shut.
-constexpr int kBunHeartSinks = 78;
-constexpr int kBunShuts = 86;
+constexpr int kBunHeartSinks = 102;
+constexpr int kBunShuts = 110;
 /// The sightings of an Orihime ending's last frame before the play ends.
 constexpr int kSulkSightings = 2;
 
 const char* const kHeartNames[] = {"heart1", "heart2", "heart3"};
+/// The hearts that he can hold, by where they came from.
+constexpr int kHeldSlots = 3;
+const char* const kHeartKinds[] = {"bridge", "river", "cloud", "bun"};
 
 const Cue kCues[] = {
     {"SE_JUMP2"},      {"SE_TYAKUCHI"}, {"SE_KOKEKOKKO"}, {"SE_ACHI"},     {"SE_GAAN"},
@@ -45,7 +48,8 @@ void STAGE_TANABATA::_start() {
     onTap(orihimeHitAreaMC, [this] { onOrihime(); });
     onTap(moonHitAreaMC, [this] { onMoon(); });
     for (const int heart : {ITEM_NO_HEART, ITEM_NO_HEART_2, ITEM_NO_HEART_3, ITEM_NO_HEART_4}) {
-        onDrop(heart, hiHitAreaMC, [this] {
+        onDrop(heart, hiHitAreaMC, [this, heart] {
+            dropped_ = static_cast<Item>(heart);
             standBy(STEP_SET_HEART);
             shutBun();
         });
@@ -161,6 +165,7 @@ void STAGE_TANABATA::waitForBoy() {
     if (!boyIsStill()) return;
     switch (nextStep) {
         case STEP_SET_HEART:
+            given_.push_back(dropped_);
             if (getHeartCount == kBouquetCount - 1) {
                 changeAnimStat(STEP_SET_HANATABA);
                 soundContorol("SE_PAKU");
@@ -203,14 +208,23 @@ void STAGE_TANABATA::changeGetHeartDisp(int count) {
     if (count >= kBouquetCount) return;
     for (MovieClip* clip : {&hiHaveHeartDefMC, &hiHaveHeartMC, &hiBadBikkuriHeartMC.clip("def"),
                             &hiBadBikkuriHeartMC.clip("teku"), &hiBadMomoBikkuriHeartMC.clip("bikkuri")}) {
-        for (int i = 0; i < 3; ++i) clip->clip(kHeartNames[i]).setVisible(i < count);
+        holdHearts(*clip);
+    }
+}
+
+void STAGE_TANABATA::holdHearts(MovieClip& holder) {
+    const int held = getHeartCount < kBouquetCount ? static_cast<int>(given_.size()) : 0;
+    for (int i = 0; i < kHeldSlots; ++i) {
+        MovieClip& slot = holder.clip(kHeartNames[i]);
+        slot.setVisible(i < held);
+        for (int kind = ITEM_NO_HEART; kind <= ITEM_NO_HEART_4; ++kind) {
+            slot.clip(kHeartKinds[kind - ITEM_NO_HEART]).setVisible(i < held && given_[i] == kind);
+        }
     }
 }
 
 void STAGE_TANABATA::dressWithGifts(MovieClip& boy) {
-    for (int i = 0; i < 3; ++i) {
-        boy.clip(kHeartNames[i]).setVisible(getHeartCount < kBouquetCount && i < getHeartCount);
-    }
+    holdHearts(boy);
     boy.clip("hanataba").setVisible(getHeartCount == kBouquetCount);
 }
 
@@ -263,6 +277,7 @@ void STAGE_TANABATA::onHiHead() {
     hide(hiFirstMC.clip("heart"), hiHaveHeartDefMC.clip("heart"), hiHeadHitAreaMC);
     hide(hiFirstMC.clip("_glint"), hiHaveHeartDefMC.clip("_glint"));
     hide(hiFirstMC.clip("_halo"), hiHaveHeartDefMC.clip("_halo"));
+    hide(hiFirstMC.clip("_beckon"), hiHaveHeartDefMC.clip("_beckon"));
     getItem(ITEM_NO_HEART_4);
 }
 
@@ -290,7 +305,7 @@ void STAGE_TANABATA::weaverComes() {
         beginEnding(STEP_BAD_KAZE);
         change(hiHaveHeartDefMC, hiBadBikkuriHeartMC);
         show(orihimeHashiMC);
-        for (int i = 0; i < 3; ++i) heartBadKazeMC.clip(kHeartNames[i]).setVisible(i < getHeartCount);
+        holdHearts(heartBadKazeMC);
     } else {
         beginEnding(STEP_CLEAR);
         change(hiHaveHanabataMC, hiClearMC);

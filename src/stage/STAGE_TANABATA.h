@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "stage/ComicStage.h"
 
 namespace pellimo {
@@ -72,6 +74,9 @@ private:
     bool boyIsStill() const;
     void shutBun();
     void changeGetHeartDisp(int count);
+    /// Shows on a clip of him the hearts that the boy holds, each of the colour of the one given, in the
+    /// order they were given.
+    void holdHearts(MovieClip& holder);
     /// Shows the hearts that the boy holds, or his bouquet, on a clip of him.
     void dressWithGifts(MovieClip& boy);
     /// Places the clip where the peach in the river is now, at the peach's size.
@@ -135,6 +140,10 @@ private:
     bool heartStartFlg = false;
     /// Where `STEP_STANDBY` goes once the boy is still.
     Step nextStep = STEP_SET_HEART;
+    /// The heart dropped on him last, which he takes once he is still.
+    Item dropped_ = ITEM_NO_HEART;
+    /// The hearts he has been handed, in order.
+    std::vector<Item> given_;
     /// The bouquet is made in the bar once a play.
     bool bouquetMade_ = false;
     bool sulkSounded_ = false;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
@@ -39,11 +42,11 @@ TEST(StageTanabata, ThePeachBurstsWhereItIsTappedAndAtItsSize) {
 }
 
 // Someone who looks, and taps later where the heart was, still gets it: the bun's heart can be taken for
-// three seconds from when it comes up, and the river heart drifts slowly enough under its hit box for a
+// four seconds from when it comes up, and the river heart drifts slowly enough under its hit box for a
 // tap a second late, all the way down to the bridge, where the bridge's own heart is on top.
 TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
     constexpr int kSecond = 24;
-    constexpr int kWindow = kSecond * 3;
+    constexpr int kWindow = kSecond * 4;
     {
         Player player;
         ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
@@ -94,9 +97,11 @@ TEST(StageTanabata, AHeartIsStillTakenByATapMadeAfterItWasSeen) {
 }
 
 // The heart out of the boy's bun rises, floats and sinks back. On every frame on which it shows, it lies
-// inside the bun's tap area, and a tap on it as it is drawn takes it, on its first and last frames too.
+// inside the bun's tap area, and a tap on it as it is drawn takes it, on its first and last frames too;
+// while it floats, a ring swelling out from it asks for that tap.
 TEST(StageTanabata, TheBunsHeartIsTakenWhereverItIsSeen) {
     std::vector<std::pair<int, Point>> seen;
+    int beckoned = 0;
     {
         Player player;
         ComicStage& stage = dynamic_cast<ComicStage&>(*player.enterStage("TANABATA").stage());
@@ -112,11 +117,20 @@ TEST(StageTanabata, TheBunsHeartIsTakenWhereverItIsSeen) {
             EXPECT_TRUE(tappable.contains({drawn.x, drawn.y}) &&
                         tappable.contains({drawn.right(), drawn.bottom()}))
                 << "on frame " << boy.currentFrame();
+            // Up out of the bun, it asks for the tap that takes it: a ring swells out from round it.
+            const MovieClip& ring = boy.clip("_beckon");
+            if (ring.shown()) {
+                ++beckoned;
+                EXPECT_TRUE(ring.stageBounds().grown(-10).contains(heart.stageBounds().centre()))
+                    << "on frame " << boy.currentFrame();
+            }
             seen.emplace_back(boy.currentFrame(), heart.stageBounds().centre());
             player.runFrames();
         }
     }
     ASSERT_GT(seen.size(), 2u);
+    // The ring is there for all but the rise and the last blinks.
+    EXPECT_GT(beckoned, static_cast<int>(seen.size()) * 3 / 4);
     for (const auto& [frame, where] : {seen.front(), seen[seen.size() / 2], seen.back()}) {
         SCOPED_TRACE(frame);
         Player player;
@@ -263,6 +277,92 @@ TEST(StageTanabata, TheWindThatTakesHisHeartsKeepsOffHisFace) {
         routeIn("stage TANABATA retry\ntap _heartKumoHitAreaMC\ndrop 3 _hiHitAreaMC\n"
                 "tap _orihimeHitAreaMC\nexpect BAD4 3\n"));
     EXPECT_GT(gusts, 0);
+}
+
+// What he holds is the hearts he was given, of their colours and in the order given, in every picture of him
+// holding them: at rest, taking one, going to meet her, in the wind, startled by the baby, left alone by her,
+// and on the next morning.
+TEST(StageTanabata, HeHoldsTheHeartsHeWasGivenInTheOrderGiven) {
+    const char* const holders[] = {"_hiHaveHeartDefMC",        "_hiHaveHeartMC",
+                                   "_hiBadBikkuriHeartMC.def", "_hiBadBikkuriHeartMC.teku",
+                                   "_heartBadKazeMC",          "_hiBadMomoBikkuriHeartMC.bikkuri",
+                                   "_hiBadMomoGaanHeartMC",    "_hiBadNextDayMC"};
+    const struct {
+        const char* route;
+        std::string given;
+        std::vector<std::string> atTheEnd;
+    } plays[] = {
+        {"tap _heartKumoHitAreaMC\ndrop 3 _hiHitAreaMC\ntap _heartHashiHitAreaMC\ndrop 1 _hiHitAreaMC\n"
+         "tap _orihimeHitAreaMC\nexpect BAD4 3\n",
+         "cloud bridge",
+         {"_hiBadBikkuriHeartMC.def", "_hiBadBikkuriHeartMC.teku", "_heartBadKazeMC"}},
+        {"tap _hiHeadHitAreaMC\nwait 16\ntap _hiHeadHitAreaMC\ndrop 4 _hiHitAreaMC\ntap _heartKumoHitAreaMC\n"
+         "drop 3 _hiHitAreaMC\ntap _heartHashiHitAreaMC\ndrop 1 _hiHitAreaMC\ntap _moonHitAreaMC\nexpect BAD "
+         "4\n",
+         "bun cloud bridge",
+         {"_hiBadNextDayMC"}},
+        {"until _heartKawaMC frame 30\ntap _heartKawaMC\ndrop 2 _hiHitAreaMC\ntap _heartHashiHitAreaMC\n"
+         "drop 1 _hiHitAreaMC\nuntil _momoMC frame 60\ntap _momoMC\nexpect BAD4 2\n",
+         "river bridge",
+         {"_hiBadMomoBikkuriHeartMC.bikkuri", "_hiBadMomoGaanHeartMC"}},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.given);
+        Player player;
+        std::map<std::string, std::string> lastSeen;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            if (!game || !game->stage()) return;
+            for (const char* path : holders) {
+                const MovieClip& holder = game->stage()->clip(path);
+                if (!holder.shown()) continue;
+                std::string held;
+                for (const char* slot : {"heart1", "heart2", "heart3"}) {
+                    const MovieClip& heart = holder.clip(slot);
+                    if (!heart.visible()) continue;
+                    for (const char* kind : {"bridge", "river", "cloud", "bun"}) {
+                        if (heart.clip(kind).visible()) held += std::string(held.empty() ? "" : " ") + kind;
+                    }
+                }
+                // The hearts in his hands so far are the first of those given, in their order.
+                EXPECT_TRUE(!held.empty() && play.given.starts_with(held))
+                    << path << " shows \"" << held << '"';
+                lastSeen[path] = held;
+            }
+        });
+        RouteRunner(player).run(routeIn(std::string("stage TANABATA\n") + play.route));
+        EXPECT_EQ(lastSeen["_hiHaveHeartDefMC"], play.given);
+        for (const std::string& path : play.atTheEnd) EXPECT_EQ(lastSeen[path], play.given) << path;
+    }
+}
+
+// Once he holds the bouquet out to her, a twinkle dances by her: she is the one to tap now. It is not there
+// before, while he has nothing for her.
+TEST(StageTanabata, SheTwinklesOnceHeHoldsTheBouquetOut) {
+    Player player;
+    int before = 0;
+    int after = 0;
+    const auto watch = player.afterFrame.connect([&] {
+        const GameScene* game = player.scene<GameScene>();
+        const auto* stage = game ? dynamic_cast<const ComicStage*>(game->stage()) : nullptr;
+        if (!stage || !stage->isIdle()) return;
+        const MovieClip& twinkle = stage->clip("_orihimeTekutekuMC._wish._beckon");
+        if (stage->clip("_hiFirstMC").visible()) {
+            ++before;
+            EXPECT_FALSE(twinkle.shown());
+        } else if (stage->clip("_hiHaveHanabataMC").visible()) {
+            ++after;
+            EXPECT_TRUE(twinkle.shown());
+            EXPECT_TRUE(twinkle.stageBounds().intersects(stage->clip("_orihimeHitAreaMC").stageBounds()));
+        }
+    });
+    RouteRunner(player).run(
+        routeIn("stage TANABATA\ntap _heartHashiHitAreaMC\ntap _heartKumoHitAreaMC\n"
+                "tap _hiHeadHitAreaMC\nwait 16\ntap _hiHeadHitAreaMC\n"
+                "until _heartKawaMC frame 30\ntap _heartKawaMC\ndrop 5 _hiHitAreaMC\n"
+                "wait 48\ntap _orihimeHitAreaMC\nexpect CLEAR 5\n"));
+    EXPECT_GT(before, 0);
+    EXPECT_GT(after, 24);
 }
 
 }  // namespace
