@@ -1,5 +1,7 @@
 #include "game/GameScene.h"
 
+#include <algorithm>
+
 #include "ads/Ad.h"
 #include "ads/AdManager.h"
 #include "frame/ButtonManager.h"
@@ -26,6 +28,9 @@ namespace pellimo {
 namespace {
 
 constexpr Point kAboveFinger{0, -50};
+/// How far the puzzled mark reaches above the point where it stands, as it grows and rises, and to each side.
+constexpr double kMissMarkRise = 140;
+constexpr double kMissMarkHalfWidth = 55;
 /// The one stage that uses the header's extra button.
 constexpr std::string_view kExtraButtonStage = "SYUKUDAI";
 
@@ -259,12 +264,25 @@ void GameScene::buttonLoop() {
         case Touch::Up:
             // An item that nobody took says so where it was let go, unless it was put back on the bar.
             if (itemBar_->drop(*gameMC, mousePoint) && !footerMC.stageBounds().contains(mousePoint)) {
-                missMC.setPosition(globalToLocal(mousePoint));
+                missMC.setPosition(globalToLocal(missMarkAt(mousePoint)));
                 missMC.setVisible(true);
                 missMC.gotoAndPlay(1);
             }
             break;
     }
+}
+
+// The mark rises over the point where the item was let go, but never past the edges of the screen or behind
+// the header or the camera button: let go beneath them, it stands lower, or beside the button.
+Point GameScene::missMarkAt(Point point) const {
+    const Rect header = headerMC.stageBounds();
+    const Rect camera = cameraBtn.stageBounds();
+    point.x = std::clamp(point.x, kMissMarkHalfWidth, Main::stageWidth - kMissMarkHalfWidth);
+    point.y = std::max(point.y, header.bottom() + kMissMarkRise);
+    const Rect mark{point.x - kMissMarkHalfWidth, point.y - kMissMarkRise, 2 * kMissMarkHalfWidth,
+                    kMissMarkRise};
+    if (mark.intersects(camera)) point.x = camera.x - kMissMarkHalfWidth;
+    return point;
 }
 
 void GameScene::handle(Press press) {

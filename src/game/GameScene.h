@@ -79,6 +79,7 @@ private:
     void openWaitingItem();
     void endPlay(EndTag tag);
     void buttonLoop();
+    Point missMarkAt(Point point) const;
     void handle(Press press);
 
     StageFactory createStage_;

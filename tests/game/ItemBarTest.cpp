@@ -1,5 +1,6 @@
 #include "game/PlayFixture.h"
 #include "pop/ItemGetPop.h"
+#include "support/Painted.h"
 
 namespace pellimo {
 namespace {
@@ -106,6 +107,30 @@ TEST_F(ItemBarTest, AnItemThatNobodyTakesLeavesAPuzzledMarkWhereItWasLetGo) {
     EXPECT_EQ(mark.localToGlobal({}), (kBesideTarget + Point{0, -50}));
     host->runFrames(40);
     EXPECT_FALSE(mark.visible());
+}
+
+// Let go up by the header, beneath the camera button or at the edge of the screen, the mark shows whole,
+// clear of them, on every frame.
+TEST_F(ItemBarTest, ThePuzzledMarkStaysClearOfTheHeaderAndTheCameraButton) {
+    playWith({1});
+    const MovieClip& mark = game->clip("missMC");
+    const Rect header = game->clip("headerMC").stageBounds();
+    const Rect camera = game->clip("_cameraBtn").stageBounds();
+    for (const Point finger : {Point{592, 260}, Point{600, 330}, Point{200, 180}, Point{320, 240},
+                               Point{638, 700}, Point{2, 700}}) {
+        SCOPED_TRACE(testing::Message() << finger.x << ", " << finger.y);
+        host->drag(slotOf(1), finger);
+        host->runFrames();
+        ASSERT_TRUE(mark.visible());
+        while (mark.visible()) {
+            const Rect painted = paintedBounds(mark);
+            EXPECT_FALSE(painted.intersects(header)) << "on frame " << mark.currentFrame();
+            EXPECT_FALSE(painted.intersects(camera)) << "on frame " << mark.currentFrame();
+            EXPECT_TRUE(painted.x >= 0 && painted.right() <= Main::stageWidth)
+                << "on frame " << mark.currentFrame();
+            host->runFrames();
+        }
+    }
 }
 
 TEST_F(ItemBarTest, AnItemAddedAsTheEmptyBarSinksBringsItBack) {
