@@ -6,6 +6,10 @@ namespace pellimo {
 namespace {
 
 constexpr int kBarTile = 2;
+/// The taps, numbered as they are registered.
+enum Tap { kTapSign = 1, kTapBell, kTapKey, kTapMachine, kTapDoor, kTapIce };
+/// By the top right of the key that the clerk holds out.
+constexpr Point kByTheKey{880 + 596, 540};
 /// Steps that find her delight on its last frame before the boy's pose and the fanfare, and before the end.
 constexpr int kClearPoseHold = 3;
 constexpr int kClearEndHold = 6;
@@ -20,6 +24,8 @@ constexpr std::string_view kPourBegins = "fade_in_end";
 constexpr std::string_view kReady = "fade_in_start";
 /// The cup's frame, in the boy's hands at the bar once more.
 constexpr std::string_view kCupInHand = "in_hand";
+/// Where the clips of his setting off begin when he must first push the juice machine's door shut.
+constexpr std::string_view kShutsDoor = "shuts_door";
 
 const Cue kCues[] = {
     {"SE_MIZUBASYA"},
@@ -133,6 +139,16 @@ void STAGE_DRINK::playStep() {
 
 // The player.
 
+void STAGE_DRINK::tappedTooSoon(int tap) {
+    // The key that the clerk holds out while the boy is busy pouring or peeling says "not yet": she waits
+    // for him at the window until he is back at the bar.
+    if (tap != kTapKey || animStat == STEP_CLEAR || animStat == STEP_BAD_BUSHAA ||
+        animStat == STEP_BAD_MAZUI || animStat == STEP_BAD_YABANOMU)
+        return;
+    notYetMC.setPosition(kByTheKey);
+    replay(notYetMC);
+}
+
 void STAGE_DRINK::onKoshochu() {
     changeAnimStat(STEP_HAGARERU);
     Tutility::toEnabled(koshochuMC, false);
@@ -189,10 +205,18 @@ void STAGE_DRINK::fillCup(const Counter& counter, bool hidesOpenInside) {
     show(counter.boy);
     changeDrinkDisp(counter.cup, drinkStatus);
     show(counter.cup);
-    if (hidesOpenInside && juiceKikaiNakaMC.visible()) {
-        juiceKikaiNakaMC.setVisible(false);
-        closeHitAreaMC.setVisible(false);
-    }
+    if (hidesOpenInside && juiceKikaiNakaMC.visible()) shutDoorBehindHim(counter);
+}
+
+void STAGE_DRINK::shutDoorBehindHim(const Counter& counter) {
+    juiceKikaiNakaMC.setVisible(false);
+    closeHitAreaMC.setVisible(false);
+    // The door swings shut over the inside as it was, with the ice where it is.
+    doorShutsMC.clip("_koori").setVisible(koori_.visible());
+    doorShutsMC.clip("_kooriToreru").setVisible(kooriToreru_.visible());
+    replay(doorShutsMC);
+    counter.boy.gotoAndPlay(kShutsDoor);
+    counter.cup.gotoAndPlay(kShutsDoor);
 }
 
 void STAGE_DRINK::burst() {
@@ -203,10 +227,7 @@ void STAGE_DRINK::burst() {
     show(hiSosoguMachiMC);
     changeDrinkDisp(juiceZyunbiMC, drinkStatus);
     show(juiceZyunbiMC);
-    if (juiceKikaiNakaMC.visible()) {
-        juiceKikaiNakaMC.setVisible(false);
-        closeHitAreaMC.setVisible(false);
-    }
+    if (juiceKikaiNakaMC.visible()) shutDoorBehindHim(juiceMachine_);
 }
 
 void STAGE_DRINK::handOver(Step step) {

@@ -59,6 +59,7 @@ private:
 
     void startPlayMC() override { playAll(maFirstMC); }
     void playStep() override;
+    void tappedTooSoon(int tap) override;
 
     void onKoshochu();
     void onPinpon();
@@ -88,6 +89,8 @@ private:
     /// The cup, in the boy's hands again, filled with what the pour made.
     void cupComesBack();
     void openDoor();
+    /// The boy pushes the open door shut before he sets off with the cup, and his clips wait for him.
+    void shutDoorBehindHim(const Counter& counter);
     bool clerkShown() const;
     bool pouringSecond() const { return pouredFrom_ && animStat == pouredFrom_->secondStep; }
     /// The item of a cup that holds this.
@@ -128,7 +131,10 @@ private:
     MovieClip& sosogiguchiCoffeeMC = actor("_sosogiguchiCoffeeMC", Still);
     MovieClip& kagiakeAnimMC = actor("_kagiakeAnimMC", Hidden);
     MovieClip& juiceKikaiNakaMC = actor("_juiceKikaiNakaMC", Hidden, Input::On);
+    MovieClip& doorShutsMC = actor("_doorShutsMC", Hidden);
     MovieClip& bushaaMC = actor("_bushaaMC", Hidden);
+    /// The clock that says "not yet" by the key, while the boy is too busy to take it.
+    MovieClip& notYetMC = actor("_notYetMC", Hidden);
     MovieClip& soupNabeHutaMC = actor("_soupNabeHutaMC", Still);
     MovieClip& soupZyunbiMC = actor("_soupZyunbiMC", Hidden);
     MovieClip& juiceZyunbiMC = actor("_juiceZyunbiMC", Hidden);
