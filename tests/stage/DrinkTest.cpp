@@ -171,5 +171,36 @@ expect CLEAR 4
     EXPECT_EQ(offered, 4);
 }
 
+// The open door swings out to the left of the machine, and a cup let go on it is a cup at the machine.
+TEST(StageDrink, ACupLetGoOnTheOpenDoorGoesToTheJuiceMachine) {
+    Player player;
+    RouteRunner runner(player);
+    bool dropped = false;
+    auto check = runner.lineBegun.connect([&](const Route::Line& line) {
+        if (line.verb != "wait") return;
+        GameScene& game = *player.scene<GameScene>();
+        STAGE_BASE& stage = *game.stage();
+        ASSERT_TRUE(clipOf(player, "_juiceKikaiNakaMC").visible());
+        const Point grip = player.pointOn(*game.slotOf(2)).value();
+        player.drag(grip, stage.localToGlobal({880 + 345, 530}) + Player::kFingerBelowItem);
+        player.runFrames(1);
+        EXPECT_FALSE(game.clip("missMC").visible());
+        EXPECT_EQ(stage.step(), 4) << "the cup did not go under the spout";
+        dropped = true;
+    });
+    runner.run(routeIn(R"(
+stage DRINK retry
+tap _pinponHitAreaMC
+until _girlChumonMC visible
+tap _girlChumonMC._in.tapArea
+tap _koshochuMC
+drop 1 _juiceHitAreaMC
+until _juiceKikaiNakaMC last
+wait 1
+expect BAD 2
+)"));
+    EXPECT_TRUE(dropped);
+}
+
 }  // namespace
 }  // namespace pellimo
