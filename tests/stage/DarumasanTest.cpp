@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
+#include "host/renderer/Image.h"
 #include "playtest/Player.h"
+#include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
+#include "support/Painted.h"
 
 namespace pellimo {
 namespace {
@@ -91,6 +98,81 @@ TEST(StageDarumasan, TheTackIsTakenAtThePostersLooseCornerAtEverySwing) {
             EXPECT_TRUE(stage.clip("_chirashiTomeruMC").visible());
         }
     }
+}
+
+// Once he has walked in, the boy is whole inside the view in every picture of every play, with a little air
+// to spare: at his first stop the hood on his back must not touch the right edge.
+TEST(StageDarumasan, TheBoyStaysWholeInTheViewOnceHeHasWalkedIn) {
+    constexpr int kWalkingIn = 2;
+    constexpr double kAir = 12;
+    for (const Route& route : routesOf("DARUMASAN")) {
+        SCOPED_TRACE(route.title());
+        Player player;
+        std::string firstCut;
+        const auto look = player.afterFrame.connect([&] {
+            auto* game = player.scene<GameScene>();
+            if (!game || !game->stage() || !firstCut.empty()) return;
+            auto& stage = dynamic_cast<ComicStage&>(*game->stage());
+            if (stage.step() == kWalkingIn) return;
+            const Rect view = player.host().display().visibleArea().grown(-kAir);
+            for (const auto& child : stage.children()) {
+                const std::string& name = child->name();
+                if (!name.starts_with("_hi") || name.ends_with("HitAreaMC") || !child->shown()) continue;
+                const Rect seen = paintedBounds(*child);
+                if (seen.x < view.x || seen.right() > view.right()) {
+                    firstCut = name + " on its frame " + std::to_string(stage.clip(name).currentFrame());
+                }
+            }
+        });
+        RouteRunner(player).run(route);
+        EXPECT_EQ(firstCut, "") << "cut by the edge of the view";
+    }
+}
+
+// Pulled shut, his hood must still read as a hood over his face, not as the back of his head: his mouth
+// shows through the small opening that is left, between the hood's cloth and its creases.
+TEST(StageDarumasan, HisMouthShowsThroughTheShutHood) {
+    /// Where his mouth is, at the first stop, as he stands facing us with the hood drawn shut.
+    constexpr Rect kMouth{510, 730, 20, 10};
+    /// The hood's colours, its creases and the outline.
+    const std::uint32_t hood[] = {0xf2a23a, 0xf7c06a, 0xd9862a, 0xc27622, 0xa8601a, 0x4a3228};
+    const auto nearHood = [&](std::uint32_t pixel) {
+        return std::ranges::any_of(hood, [&](std::uint32_t colour) {
+            int apart = 0;
+            for (int shift : {0, 8, 16})
+                apart += std::abs(int((pixel >> shift) & 0xff) - int((colour >> shift) & 0xff));
+            return apart < 60;
+        });
+    };
+    Player player;
+    std::optional<double> otherShare;
+    const auto look = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage() || otherShare) return;
+        const MovieClip& hooded = game->stage()->clip("_hiFirstParkerTaikiMC");
+        if (!hooded.shown() || hooded.currentLabel() != "STOP") return;
+        const Image& screen = player.host().screenshot();
+        const Rect view = player.host().display().visibleArea();
+        const double pixels = screen.width() / view.width;
+        const Point corner =
+            (game->stage()->localToGlobal({kMouth.x, kMouth.y}) - Point{view.x, view.y}) * pixels;
+        int other = 0;
+        int seen = 0;
+        for (double y = 0; y < kMouth.height * pixels; ++y) {
+            for (double x = 0; x < kMouth.width * pixels; ++x, ++seen) {
+                if (!nearHood(screen.pixel(int(corner.x + x), int(corner.y + y)))) ++other;
+            }
+        }
+        otherShare = double(other) / seen;
+    });
+    RouteRunner(player).run(routeIn(R"(
+stage DARUMASAN retry
+tap _hiFirstHitAreaMC
+tap _maHitAreaMC
+expect BAD2 3
+)"));
+    ASSERT_TRUE(otherShare);
+    EXPECT_GE(*otherShare, 0.3) << "nothing but the hood where his mouth should show";
 }
 
 }  // namespace
