@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
@@ -117,6 +119,42 @@ TEST(StageNimotsu, EveryEndingIsShortAndTheBoyComesHomeInTheView) {
         const bool stayedAtSchool = route.title().ends_with("BAD 3");
         EXPECT_EQ(framesSeenAtTheDoor > 0, !stayedAtSchool);
     }
+}
+
+// The phone stands at the back of the pavement, and whoever is drawn over it, the boy with his things or his
+// cart above all, stands nearer: each foot and wheel is lower on the screen than the phone's foot, so that
+// its post goes down behind them rather than seeming to hold the cart up.
+TEST(StageNimotsu, WhoeverIsDrawnOverThePhoneStandsInFrontOfIt) {
+    const std::string_view atTheSchoolGate[] = {"_hi", "_gchan", "_unten", "_lim"};
+    int framesWithTheCartOverIt = 0;
+    std::set<std::string> behind;
+    for (const Route& route : routesOf("NIMOTSU")) {
+        SCOPED_TRACE(route.title());
+        Player player;
+        const auto look = player.afterFrame.connect([&] {
+            auto* game = player.scene<GameScene>();
+            if (!game || !game->stage()) return;
+            const auto& children = game->stage()->children();
+            const auto phone =
+                std::ranges::find_if(children, [](const auto& c) { return c->name() == "_denwaMC"; });
+            ASSERT_NE(phone, children.end());
+            if (!(*phone)->shown()) return;
+            const Rect post = (*phone)->stageBounds();
+            for (auto each = std::next(phone); each != children.end(); ++each) {
+                const DisplayObject& over = **each;
+                const std::string_view name = over.name();
+                if (!over.shown() || !over.stageBounds().intersects(post) ||
+                    std::ranges::none_of(atTheSchoolGate,
+                                         [&](auto prefix) { return name.starts_with(prefix); }))
+                    continue;
+                if (name == "_hiClearGo1MC" || name == "_hiClearGo2MC") ++framesWithTheCartOverIt;
+                if (over.stageBounds().bottom() <= post.bottom()) behind.emplace(name);
+            }
+        });
+        RouteRunner(player).run(route);
+    }
+    EXPECT_GT(framesWithTheCartOverIt, 0);
+    EXPECT_EQ(behind, std::set<std::string>{}) << "drawn over the phone, yet standing behind its foot";
 }
 
 }  // namespace
