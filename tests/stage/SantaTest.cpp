@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameScene.h"
+#include "playtest/Player.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 
@@ -34,6 +35,45 @@ TEST(StageSanta, OneSantaAtATimeOutOfTheFittingRoom) {
         EXPECT_EQ(twice, "");
     }
     EXPECT_GT(clears, 0);
+}
+
+// The fitting room stands under the shop's awning, and a child taps it anywhere: on the striped awning over
+// it, on its top bar, on its corners. Each of these lands on the fitting room, and a tap on the awning over
+// it opens the curtain on Santa.
+TEST(StageSanta, TheFittingRoomTakesATapAnywhereOnTheBoothAsDrawn) {
+    constexpr int kSantaCaught = 10;
+    const struct {
+        const char* where;
+        Point at;
+    } onTheBooth[] = {
+        {"the awning over it", {1745, 350}},     {"the awning's left end over it", {1642, 360}},
+        {"its top bar, right end", {1848, 410}}, {"its left foot", {1642, 738}},
+        {"its right foot", {1848, 738}},
+    };
+    Player player;
+    RouteRunner runner(player);
+    bool tapped = false;
+    auto onTheTile = runner.lineBegun.connect([&](const Route::Line& line) {
+        if (line.verb != "wait") return;
+        auto& stage = dynamic_cast<ComicStage&>(*player.scene<GameScene>()->stage());
+        const DisplayObject& room = stage.clip("_sichakuHitAreaMC");
+        ASSERT_TRUE(stage.clip("_sichakuInSantaMC").visible());
+        for (const auto& each : onTheBooth)
+            EXPECT_TRUE(player.landsOn(stage.localToGlobal(each.at), room)) << each.where;
+        player.tap(stage.localToGlobal(onTheBooth[0].at));
+        player.runFrames(2);
+        EXPECT_EQ(stage.step(), kSantaCaught);
+        tapped = true;
+    });
+    runner.run(routeIn(R"(
+stage SANTA
+tap _kanbanHitAreaMC
+until step 1
+move right
+wait 1
+expect CLEAR 6
+)"));
+    EXPECT_TRUE(tapped);
 }
 
 }  // namespace
