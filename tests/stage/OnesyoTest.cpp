@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/GameScene.h"
+#include "host/renderer/Renderer.h"
+#include "platform/display/Bitmap.h"
 #include "playtest/Player.h"
 #include "stage/ComicStage.h"
 
@@ -210,6 +212,37 @@ TEST(StageOnesyo, ARunnerSentBackIsMarkedForHalfASecond) {
             EXPECT_TRUE(mark.stageBounds().intersects(runner.grown(40))) << round << " at " << frame;
             dream.player.runFrames();
         }
+    }
+}
+
+// The dream's meadow lies within the cloud: beside and below the cloud the bedroom wall shows, not grass, and
+// the cloud's pink outline runs unbroken under the meadow.
+TEST(StageOnesyo, TheDreamMeadowKeepsInsideTheCloud) {
+    Dream dream;
+    MovieClip& toilet = dream.part("_toireCloseMC");
+    dream.player.waitFor("the dream to open", [&] { return toilet.visible(); });
+    const Rect area{0, 480, 640, 240};
+    const Image image = Renderer::rasterise(*BitmapData::draw({area.width, area.height}, kWhite, dream.stage,
+                                                              Matrix::translation(-area.x, -area.y)));
+    const auto near = [&](int x, int y, std::uint32_t colour) {
+        const std::uint32_t pixel = image.pixel(x, y - int(area.y));
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(int((pixel >> shift) & 0xff) - int((colour >> shift) & 0xff)) > 12) return false;
+        }
+        return true;
+    };
+    constexpr std::uint32_t kMeadow = 0xd6f0cf, kOutline = 0xf0b9cf;
+    struct Point {
+        int x, y;
+    };
+    for (const Point at :
+         {Point{50, 560}, Point{594, 600}, Point{70, 630}, Point{570, 630}, Point{320, 700}}) {
+        EXPECT_FALSE(near(at.x, at.y, kMeadow)) << "grass at " << at.x << "," << at.y;
+    }
+    for (int x : {200, 320, 440}) {
+        bool outlined = false;
+        for (int y = 600; y < 720 && !outlined; ++y) outlined = near(x, y, kOutline);
+        EXPECT_TRUE(outlined) << "no outline under the meadow at x " << x;
     }
 }
 
