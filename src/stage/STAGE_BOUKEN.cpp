@@ -221,9 +221,9 @@ void STAGE_BOUKEN::pedestalsRise() {
     listenTo(usagiSetEyeMC);
     if (daizaIwaWakuMC.currentFrame() == 1 && atLastFrame(usagiSetEyeMC)) {
         playAll(daizaIwaWakuMC, daizaUsagiWakuMC);
-    } else if (finished(daizaIwaWakuMC)) {
+    } else if (!daizaIwaMC.visible() && finished(daizaIwaWakuMC)) {
         soundContorol("SE_ISHIMOVE_LONG");
-        hide(daizaIwaWakuMC, daizaUsagiWakuMC);
+        // The open slabs stay in the floor, under both pedestals.
         show(daizaIwaMC, daizaUsagiMC);
     } else if (atLastFrame(daizaIwaMC)) {
         stopSound("SE_ISHIMOVE_LONG");
@@ -280,7 +280,7 @@ void STAGE_BOUKEN::shakeWhileRubbleFalls() {
 
 bool STAGE_BOUKEN::boulderCrushesPedestals() {
     if (passes(iwaMC, kBoulderLands)) {
-        hide(daizaIwaToruMC, daizaUsagiMC);
+        hide(daizaIwaToruMC, daizaUsagiMC, daizaIwaWakuMC, daizaUsagiWakuMC);
         reveal(daizaGarekiMC);
         return true;
     }

@@ -3,6 +3,8 @@
 
 #include "frame/Main.h"
 #include "game/GameScene.h"
+#include "host/renderer/Renderer.h"
+#include "platform/display/Bitmap.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
 #include "support/InsideTheView.h"
@@ -70,6 +72,55 @@ TEST(StageBouken, AKeyTakenSpringsItsTrapOnceEvenIfItsClipRestsThere) {
             if (taking && taking->currentLabel() == "stop") taking->stop();
         });
         EXPECT_NO_THROW(RouteRunner(player).run(route));
+    }
+}
+
+// The two pedestals stand close, and each one's open slabs reach under the other. The slabs lie in the floor
+// under both, so the foot of each pedestal shows whole while they wait and while either key is taken.
+TEST(StageBouken, ThePedestalsStandOverTheOpenSlabs) {
+    const std::string pedestalsUp =
+        "stage BOUKEN\ntap _honouHidariHitAreaMC\nuntil _fireHidariMC._fire label kieru_end\n"
+        "tap _honouHidariHitAreaMC\ndrop 2 _usagiHitAreaMC\n";
+    const struct {
+        const char* taking;
+        std::string rest;
+    } takings[] = {
+        {"_daizaIwaToruMC", "tap _iwaKagiHitAreaMC\nexpect BAD 2\n"},
+        {"_daizaUsagiToruMC", "tap _usaKagiHitAreaMC\nexpect BAD 3\n"},
+    };
+    // Low on each pedestal, where the neighbour's slab reaches: the stone one's and the rabbit one's colour.
+    const struct {
+        int x, y;
+        std::uint32_t colour;
+    } feet[] = {{250, 840, 0xa99f8e}, {300, 840, 0xc9a56e}};
+    for (const auto& taking : takings) {
+        Player player;
+        int looks = 0;
+        const auto watch = player.afterFrame.connect([&] {
+            const GameScene* game = player.scene<GameScene>();
+            STAGE_BASE* stage = game ? game->stage() : nullptr;
+            DisplayObject* found = stage ? Player::search(*stage, taking.taking) : nullptr;
+            const MovieClip* clip = found ? found->asClip() : nullptr;
+            if (!clip) return;
+            // Once as the pedestals wait, and once as the boy reaches for the key.
+            DisplayObject* pedestal = Player::search(*stage, "_daizaIwaMC");
+            const bool waiting = looks == 0 && game->isIdle() && stage->step() == STAGE_BASE::STEP_TAIKI &&
+                                 pedestal->visible();
+            const bool reaching = looks == 1 && clip->visible() && clip->currentFrame() == 3;
+            if (!waiting && !reaching) return;
+            SCOPED_TRACE(std::string(taking.taking) + (waiting ? " waiting" : " reaching"));
+            ++looks;
+            const Image image = Renderer::rasterise(*BitmapData::draw({640, 1010}, kWhite, *stage, Matrix{}));
+            for (const auto& foot : feet) {
+                const std::uint32_t pixel = image.pixel(foot.x, foot.y);
+                for (int shift : {0, 8, 16}) {
+                    EXPECT_NEAR(int((pixel >> shift) & 0xff), int((foot.colour >> shift) & 0xff), 10)
+                        << "at " << foot.x << "," << foot.y;
+                }
+            }
+        });
+        RouteRunner(player).run(routeIn(pedestalsUp + taking.rest));
+        EXPECT_EQ(looks, 2) << taking.taking;
     }
 }
 
