@@ -131,17 +131,21 @@ void STAGE_ONESYO::standBy() {
 void STAGE_ONESYO::dreamRuns() {
     switch (gameStep) {
         case Phase::First:
+            dawnKeepsPace(hiNeteruFirstMC);
             sendRunners(hiNeteruFirstMC, false);
             if (!hiNeteruFirstMC.isPlaying()) firstRunnerDawdles();
             if (passes(hiNeteruFirstMC, "end")) {
                 gameStep = Phase::Final;
+                dawnBefore_ = dawnMC.currentFrame();
                 change(hiNeteruFirstMC, hiNeteruFinalMC);
             }
             break;
         case Phase::Final:
+            dawnKeepsPace(hiNeteruFinalMC);
             sendRunners(hiNeteruFinalMC, false);
             if (passes(hiNeteruFinalMC, "end")) {
                 gameStep = Phase::Bubble;
+                dawnBefore_ = dawnMC.currentFrame();
                 change(hiNeteruFinalMC, hiStandbyMC);
                 show(chouchinSmallMC);
                 reveal(chouchinHitAreaMC);
@@ -149,8 +153,8 @@ void STAGE_ONESYO::dreamRuns() {
             break;
         case Phase::Bubble:
             listenTo((hanaStep == Bubble::Small ? chouchinSmallMC : chouchinBigMC).clip("_in"));
-            // The sun of the dream climbs as the bubble phase runs, and is up when time is.
-            dawnMC.gotoAndStop(hiStandbyMC.currentFrame());
+            // The sun of the dream is wholly up when time is.
+            dawnKeepsPace(hiStandbyMC);
             sendRunners(hiStandbyMC, true);
             if (!passes(hiStandbyMC, "end")) break;
             if (hanaStep == Bubble::Small) {
@@ -176,6 +180,10 @@ void STAGE_ONESYO::sendRunners(const MovieClip& sleeper, bool bubblePhase) {
         show(runner.walker);
         soundContorol(kRunSound);
     }
+}
+
+void STAGE_ONESYO::dawnKeepsPace(const MovieClip& sleeper) {
+    dawnMC.gotoAndStop(dawnBefore_ + sleeper.currentFrame());
 }
 
 void STAGE_ONESYO::firstRunnerDawdles() {

@@ -79,6 +79,9 @@ private:
     /// through the time is found still asleep in the futon.
     void wetBed(Sticker sticker);
     void fadeBubbles();
+    /// Brings the dream's sun on with the sleeper, a frame for each of his; at a new pattern it goes on from
+    /// where the last one left it.
+    void dawnKeepsPace(const MovieClip& sleeper);
     /// Moves the scene, and the snapshot with it.
     void setOffset(int y);
 
@@ -97,7 +100,8 @@ private:
     // The dream.
     MovieClip& yumeFieldMC = actor("_yumeFieldMC", Hidden);
     MovieClip& toireMC = yumeFieldMC.clip("_in._toireMC");
-    /// The dream's sunrise, which keeps pace with the sleeper while the bubble is out: the time that is left.
+    /// The dream's sunrise, which keeps pace with the sleeper through all his patterns: the time that is
+    /// left.
     MovieClip& dawnMC = yumeFieldMC.clip("_in._dawnMC");
     MovieClip& toireCloseMC = actor("_toireCloseMC", Hidden);
     MovieClip& hiDreamUeBackMC = actor("_hiDreamUeBackMC", Hidden);
@@ -135,6 +139,8 @@ private:
     bool hiFirstReady_ = false;
     Phase gameStep = Phase::First;
     Bubble hanaStep = Bubble::Small;
+    /// The sunrise's frame when the sleeper's present pattern began.
+    int dawnBefore_ = 0;
     /// How many steps the bubbles have been fading for.
     int fadeCnt_ = 0;
     /// The scene's height above its rest position.

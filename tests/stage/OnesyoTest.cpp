@@ -246,26 +246,37 @@ TEST(StageOnesyo, TheDreamMeadowKeepsInsideTheCloud) {
     }
 }
 
-// While the bubble is out the dream's sun climbs from behind its hills, a frame for each of the sleeper's,
-// and stands wholly up as time is up; the bubble phase gives time enough to look at the bubble between
-// runners.
+// The night of the dream runs out over the whole dream: the sun is low over the hills as it opens, climbs in
+// each of the sleeper's patterns and never sinks back, and stands wholly up as time is up, not before; the
+// bubble phase gives time enough to look at the bubble between runners.
 TEST(StageOnesyo, TheDreamSunIsUpJustAsTimeIs) {
     Dream dream;
-    dream.toTheBubble();
-    MovieClip& sleeper = dream.part("_hiStandbyMC");
     MovieClip& sun = dream.part("_yumeFieldMC").clip("_in._dawnMC");
     MovieClip& lid = dream.part("_toireCloseMC");
-    EXPECT_LE(sun.currentFrame(), 2);
-    int frames = 0;
-    while (!lid.isPlaying() && frames < 60 * 24) {
+    dream.player.waitFor("the dream to run", [&] { return lid.visible(); });
+    const int opening = sun.currentFrame();
+    EXPECT_LE(opening, 2);
+    // The sun's frame as each of the sleeper's later patterns begins.
+    const std::array patterns = {&dream.part("_hiNeteruFinalMC"), &dream.part("_hiStandbyMC")};
+    std::array<int, 2> climbedTo{};
+    int frames = 0, bubbleFrames = 0, last = opening;
+    while (!lid.isPlaying() && frames < 60 * 24 * 2) {
         dream.sendBackRunners();
         dream.player.runFrames();
         ++frames;
+        ASSERT_GE(sun.currentFrame(), last) << "the sun sinks at " << frames;
+        last = sun.currentFrame();
+        for (std::size_t pattern = 0; pattern < patterns.size(); ++pattern) {
+            if (climbedTo[pattern] == 0 && patterns[pattern]->visible()) climbedTo[pattern] = last;
+        }
+        bubbleFrames += climbedTo[1] != 0;
         if (!lid.isPlaying()) {
-            ASSERT_EQ(sun.currentFrame(), sleeper.currentFrame()) << "at " << frames;
+            ASSERT_FALSE(sun.onLastFrame()) << "up too soon, at " << frames;
         }
     }
-    EXPECT_GE(frames, 13 * 24);
+    EXPECT_GT(climbedTo[0], opening + 200) << "no climb while the first runners come";
+    EXPECT_GT(climbedTo[1], climbedTo[0] + 300) << "no climb while the quicker runners come";
+    EXPECT_GE(bubbleFrames, 13 * 24);
     EXPECT_TRUE(sun.onLastFrame());
     for (int frame = 1; frame <= 48; ++frame) dream.player.runFrames();
     EXPECT_TRUE(sun.onLastFrame()) << "the sun stays up through the ending";
