@@ -10,6 +10,8 @@ constexpr double kStartButtonDrop = 60;
 
 /// From this frame of his chase after the potato the father no longer stands in front of the flyer.
 constexpr int kFlyerInReach = 25;
+/// The "not yet" clock stands by the corner of the flyer that shows past the father's head.
+constexpr Point kByTheFlyer{604, 532};
 
 /// The bubble shows from the first and rests on `kBubbleShown`; it goes from the second and rests empty on
 /// its last frame.
@@ -95,10 +97,20 @@ void STAGE_KONDATE::playStep() {
 // The kitchen.
 
 /// The flyer is out of reach until the father has gone after the potato, and from the frame on which he is
-/// back it is behind him again.
+/// back it is behind him again. Tapped while he stands in front of it, it says "not yet".
 void STAGE_KONDATE::onDeli() {
-    if (animStat != STEP_JAGA_FALL || fatherHirouMC.currentFrame() < kFlyerInReach) return;
+    if (animStat != STEP_JAGA_FALL || fatherHirouMC.currentFrame() < kFlyerInReach)
+        return tappedTooSoon(kTapDeli);
     pickUp(ITEM_NO_DELI, deliChirashiMC, deliHitAreaMC);
+}
+
+void STAGE_KONDATE::tappedTooSoon(int tap) {
+    // Only the flyer waits for its moment; once the father has been sent to work it has none to wait for.
+    const bool beforeStart =
+        animStat == STEP_TAIKI || animStat == STEP_JAGA_FALL || animStat == STEP_CHANGE_STATUS;
+    if (tap != kTapDeli || !deliChirashiMC.visible() || !beforeStart) return;
+    notYetMC.setPosition(kByTheFlyer);
+    replay(notYetMC);
 }
 
 void STAGE_KONDATE::onJaga() {

@@ -31,6 +31,8 @@ private:
         STEP_START_STANDBY,
     };
     enum Item { ITEM_NO_KOTTERI = 1, ITEM_NO_HEALTHY, ITEM_NO_DELI };
+    /// The flyer's place among the tap targets.
+    static constexpr int kTapDeli = 3;
     /// What the father holds; each is the number of that item.
     enum Status {
         ST_MAZU = 0,
@@ -61,6 +63,7 @@ private:
 
     void playStep() override;
     bool startPressed() override;
+    void tappedTooSoon(int tap) override;
 
     void onKotteri() { pickUp(ITEM_NO_KOTTERI, recipeGattsuriMC, kotteriHitAreaMC); }
     void onHealthy() { pickUp(ITEM_NO_HEALTHY, recipeHealthyMC, healthyHitAreaMC); }
@@ -125,6 +128,8 @@ private:
     MovieClip& maBadHealthyMC = actor("_maBadHealthyMC", Hidden);
     MovieClip& maClearDeliMC = actor("_maClearDeliMC", Hidden);
     MovieClip& whiteOutMC = actor("_whiteOutMC", Hidden);
+    /// The clock that says "not yet" by the flyer, while the father stands in front of it.
+    MovieClip& notYetMC = actor("_notYetMC", Hidden);
 
     MovieClip& kotteriHitAreaMC = clip("_kotteriHitAreaMC");
     MovieClip& healthyHitAreaMC = clip("_healthyHitAreaMC");
