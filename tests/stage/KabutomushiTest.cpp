@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/GameScene.h"
+#include "platform/puppet/Puppet.h"
 #include "playtest/Player.h"
 #include "playtest/RouteRunner.h"
 #include "stage/ComicStage.h"
@@ -56,6 +59,47 @@ TEST(StageKabutomushi, HoneyPutOutWhileTheBoyIsAwayLandsAtOnce) {
     ASSERT_GE(framesTaken, 0) << "the honey was never taken";
     EXPECT_GE(framesToLand, 0) << "the honey never landed";
     EXPECT_LE(framesToLand, 2) << "the honey showed only after " << framesToLand << " frames";
+}
+
+// In the clear picture the boy holds the beetle up in its cage and hops for joy beside grandpa: neither the
+// cage nor the boy ever comes over grandpa's face, in any frame of the picture's loop.
+TEST(StageKabutomushi, TheClearPictureKeepsGrandpasFaceClear) {
+    Player player;
+    RouteRunner(player).run(routeIn(R"(
+stage KABUTOMUSHI retry
+tap _jouroHitAreaMC
+drop 1 _suikaBatakeMC
+until _suikaTaberuMC visible
+tap _suikaHitAreaMC
+drop 2 _kabutoHitAreaMC
+expect CLEAR 4
+)"));
+    GameScene& game = *player.scene<GameScene>();
+    const MovieClip* picture = nullptr;
+    player.waitFor("the clear picture", [&] {
+        DisplayObject* holder = Player::search(game, "_shMC._in");
+        const MovieClip* in = holder ? holder->asClip() : nullptr;
+        if (in && in->visible() && !in->children().empty()) picture = in->children().front()->asClip();
+        return picture != nullptr;
+    });
+    // The picture's two puppets: grandpa, then the boy with the cage in his hand.
+    std::vector<const DisplayObject*> cast;
+    for (const auto& child : picture->children()) {
+        if (dynamic_cast<const Puppet*>(child.get())) cast.push_back(child.get());
+    }
+    ASSERT_EQ(cast.size(), 2u);
+    // It comes up and stands still before it plays.
+    player.waitFor("the picture to play", [&] { return picture->currentFrame() > 1; });
+    for (int frame = 0; frame < picture->totalFrames(); ++frame) {
+        const Rect grandpa = cast[0]->stageBounds();
+        // His face: the middle of his head, from the eyes to the beard, in the top third of him.
+        const Rect face{grandpa.x + grandpa.width * 0.25, grandpa.y + grandpa.height * 0.16,
+                        grandpa.width * 0.5, grandpa.height * 0.18};
+        const Rect boy = cast[1]->stageBounds();
+        EXPECT_FALSE(boy.intersects(face)) << "frame " << picture->currentFrame() << ": the boy reaches "
+                                           << boy.right() << " and grandpa's face begins at " << face.x;
+        player.runFrames();
+    }
 }
 
 }  // namespace
