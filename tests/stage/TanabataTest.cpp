@@ -8,6 +8,7 @@
 
 #include "game/GameScene.h"
 #include "game/ItemMC.h"
+#include "host/headless/HeadlessHost.h"
 #include "playtest/Player.h"
 #include "playtest/RouteRunner.h"
 #include "pop/ItemGetPop.h"
@@ -363,6 +364,35 @@ TEST(StageTanabata, SheTwinklesOnceHeHoldsTheBouquetOut) {
                 "wait 48\ntap _orihimeHitAreaMC\nexpect CLEAR 5\n"));
     EXPECT_GT(before, 0);
     EXPECT_GT(after, 24);
+}
+
+// The sticker of the next morning: he cries with the bouquet he never gave held down at his side, so that
+// none of it comes over his crying mouth.
+TEST(StageTanabata, TheNextMorningStickerKeepsHisMouthClearOfTheBouquet) {
+    HeadlessHost host;
+    ArtLibrary& library = host.library();
+    MovieClip sticker(library, "TANABATA_STICKER_4");
+    const auto& declared = library.index().declarations();
+    const auto bouquet = std::find_if(declared.begin(), declared.end(), [](const auto& declaration) {
+        return declaration.kind == ArtIndex::kDrawing && declaration.name == "bouquet" &&
+               declaration.file->folder.ends_with("tanabata");
+    });
+    ASSERT_NE(bouquet, declared.end());
+    const std::uint64_t bouquetId = library.index().drawing(*bouquet)->id();
+
+    // His mouth, open as he cries, in the middle of his face at the bottom.
+    const Rect mouth{-74, 72, 32, 30};
+    DrawList list;
+    sticker.draw(list, Matrix{});
+    int pieces = 0;
+    for (const DrawList::Item& item : list.items()) {
+        if (!item.graphic || item.graphic->id() != bouquetId) continue;
+        ++pieces;
+        const Rect held = item.matrix.apply(item.graphic->bounds());
+        EXPECT_FALSE(held.intersects(mouth)) << "the bouquet spans " << held.x << ", " << held.y << " to "
+                                             << held.right() << ", " << held.bottom();
+    }
+    EXPECT_EQ(pieces, 1);
 }
 
 }  // namespace
