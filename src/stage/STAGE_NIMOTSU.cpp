@@ -199,7 +199,8 @@ void STAGE_NIMOTSU::teaHandedOver() {
     if (!atLastFrame(haitatsuWatashiMC)) return;
     hide(haitatsuWatashiMC);
     reveal(daisyaItemMC, daisyaHitAreaMC);
-    playAll(haitatsuOchaMC);
+    // Straight into his drinking loop: its resting first frame is blank, and the cart's pop-up would hold it.
+    replayFrom(haitatsuOchaMC, "loop");
     backToIdle();
 }
 

@@ -85,6 +85,38 @@ TEST(StageNimotsu, ThePhoneTakesTheCoinOnlyWithTheViewOnIt) {
     EXPECT_EQ(stage.step(), kCalling);
 }
 
+// Once he has the tea, the delivery man is in the picture in every frame: he bows, sits down with it and
+// drinks on, even when the cart is taken in the very frame it is left free and its pop-up holds the scene
+// still.
+TEST(StageNimotsu, TheDeliveryManStaysInViewFromTheTeaOn) {
+    Player player;
+    bool tookTheTea = false;
+    std::vector<int> framesWithoutHim;
+    int frame = 0;
+    const auto look = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage()) return;
+        auto& stage = dynamic_cast<ComicStage&>(*game->stage());
+        const bool bowing = stage.clip("_haitatsuWatashiMC").shown();
+        tookTheTea = tookTheTea || bowing;
+        if (!tookTheTea || stage.clip("_hiClearGo1MC").shown()) return;
+        ++frame;
+        if (!bowing && !stage.clip("_haitatsuOchaMC").shown()) framesWithoutHim.push_back(frame);
+    });
+    RouteRunner(player).run(routeIn(R"(
+stage NIMOTSU
+drop 1 _zihankiHitAreaMC
+until _haitatsuTaikiMC last
+drop 2 _haitatsuHitAreaMC
+tap _daisyaHitAreaMC
+drop 3 _hiHitAreaMC
+start
+expect CLEAR 5
+)"));
+    EXPECT_TRUE(tookTheTea);
+    EXPECT_EQ(framesWithoutHim, std::vector<int>{});
+}
+
 // Every ending is a short joke: it is over within six seconds of the deciding action. And wherever the boy
 // comes home to the front door, he is in the picture whole from the moment the white begins to lift, walking
 // in rather than cut off by the edge of the view.
