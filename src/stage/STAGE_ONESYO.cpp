@@ -301,7 +301,11 @@ void STAGE_ONESYO::fadeBubbles() {
     if (fadeCnt_ == kBubbleFadeSteps) return;
     ++fadeCnt_;
     const double alpha = double(kBubbleFadeSteps - fadeCnt_) / kBubbleFadeSteps;
-    for (MovieClip* bubble : {&chouchinSmallMC, &chouchinMiddleMC, &chouchinBigMC}) bubble->setAlpha(alpha);
+    // It shrinks back into his nose as it fades, rather than fading where it stood.
+    for (MovieClip* bubble : {&chouchinSmallMC, &chouchinMiddleMC, &chouchinBigMC}) {
+        bubble->setAlpha(alpha);
+        bubble->setScale(alpha);
+    }
 }
 
 void STAGE_ONESYO::dreamCloses() {

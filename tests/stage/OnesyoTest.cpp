@@ -61,7 +61,10 @@ TEST(StageOnesyo, TheBubblesAreGoneTenStepsAfterARunnerGetsThere) {
     for (int step = 1; step <= 12; ++step) {
         dream.player.runFrames();
         const double left = std::max(0, 10 - step) / 10.0;
-        for (const char* bubble : kBubbles) EXPECT_NEAR(dream.part(bubble).alpha(), left, 1e-9) << bubble;
+        for (const char* bubble : kBubbles) {
+            EXPECT_NEAR(dream.part(bubble).alpha(), left, 1e-9) << bubble;
+            EXPECT_NEAR(dream.part(bubble).scaleX(), left, 1e-9) << bubble << " shrinks into his nose";
+        }
     }
     EXPECT_EQ(dream.part("_chouchinSmallMC").alpha(), 0.0);
 }
