@@ -202,5 +202,41 @@ expect BAD 2
     EXPECT_TRUE(dropped);
 }
 
+// The burst blows the cap off the tank: it comes down on the floor beside the soaked boy, and lies there to
+// the end, never vanishing in mid-air.
+TEST(StageDrink, TheCapBlownOffTheTankLandsOnTheFloorBesideTheBoy) {
+    Player player;
+    int framesShown = 0;
+    int framesGone = 0;
+    Rect last{};
+    auto watch = player.afterFrame.connect([&] {
+        auto* game = player.scene<GameScene>();
+        if (!game || !game->stage() || !clipOf(player, "_bushaaMC").shown()) return;
+        const MovieClip& cap = clipOf(player, "_bushaaMC._cap");
+        if (cap.shown()) {
+            ++framesShown;
+            last = cap.stageBounds();
+        } else if (framesShown > 0) {
+            ++framesGone;
+        }
+    });
+    RouteRunner(player).run(routeIn(R"(
+stage DRINK retry
+tap _pinponHitAreaMC
+until _girlChumonMC visible
+tap _girlChumonMC._in.tapArea
+tap _koshochuMC
+drop 1 _juiceHitAreaMC
+until _juiceKikaiNakaMC last
+drop 2 _juiceHitAreaMC
+expect BAD 2
+)"));
+    EXPECT_GT(framesShown, 60);
+    EXPECT_EQ(framesGone, 0) << "the cap vanished";
+    const Rect boy = clipOf(player, "_hiBadJuiceMC").stageBounds();
+    EXPECT_NEAR(last.bottom(), boy.bottom(), 24) << "the cap does not lie on the floor by him";
+    EXPECT_LT(last.right(), boy.x) << "the cap lies on him";
+}
+
 }  // namespace
 }  // namespace pellimo
