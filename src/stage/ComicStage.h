@@ -120,6 +120,8 @@ protected:
     void replay(auto&... clips) { ((clips.gotoAndPlay(1), show(clips)), ...); }
     /// Shown and played from that label.
     void replayFrom(MovieClip& clip, std::string_view label) { clip.gotoAndPlay(label), show(clip); }
+    /// The "not yet" clock (the cast's `not-yet`) played afresh at that point, by a thing tapped too soon.
+    void notYet(MovieClip& clock, Point where) { clock.setPosition(where), replay(clock); }
     /// Hidden and back on frame 1, so that no step finds it finished again.
     void putAway(auto&... clips) { ((clips.gotoAndStop(1), hide(clips)), ...); }
     /// A character goes on to its next moment.

@@ -145,8 +145,7 @@ void STAGE_DRINK::tappedTooSoon(int tap) {
     if (tap != kTapKey || animStat == STEP_CLEAR || animStat == STEP_BAD_BUSHAA ||
         animStat == STEP_BAD_MAZUI || animStat == STEP_BAD_YABANOMU)
         return;
-    notYetMC.setPosition(kByTheKey);
-    replay(notYetMC);
+    notYet(notYetMC, kByTheKey);
 }
 
 void STAGE_DRINK::onKoshochu() {

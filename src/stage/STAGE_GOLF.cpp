@@ -79,25 +79,20 @@ void STAGE_GOLF::tappedTooSoon(int tap) {
     // What would answer the tap once the green is still says "not yet", by its top right; a mole that has
     // had its call, a hole without the flag, or the boy in the middle of his putt say nothing.
     switch (tap) {
-        case kTapBag: return notYet({560, 410});
+        case kTapBag: return notYet(matteMC, {560, 410});
         case kTapMole:
-            if (moguraHitAreaMC.visible() && moguraOkuFirstMC.visible()) notYet({236, 380});
+            if (moguraHitAreaMC.visible() && moguraOkuFirstMC.visible()) notYet(matteMC, {236, 380});
             return;
         case kTapBoy:
-            if (hiFirstMC.visible()) notYet({236, 548});
+            if (hiFirstMC.visible()) notYet(matteMC, {236, 548});
             return;
         case kTapFlag:
-            if (hata.visible() && anaMC.visible()) notYet({548, 330});
+            if (hata.visible() && anaMC.visible()) notYet(matteMC, {548, 330});
             return;
         case kTapFlagInMoleHole:
-            if (moguraAnaHataInMC.visible()) notYet({420, 560});
+            if (moguraAnaHataInMC.visible()) notYet(matteMC, {420, 560});
             return;
     }
-}
-
-void STAGE_GOLF::notYet(Point where) {
-    matteMC.setPosition(where);
-    replay(matteMC);
 }
 
 void STAGE_GOLF::runStep() {

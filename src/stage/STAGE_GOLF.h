@@ -31,7 +31,6 @@ private:
 
     void playStep() override;
     void tappedTooSoon(int tap) override;
-    void notYet(Point where);
     void runStep();
     /// The boy is over his ball while he takes a putt, and stands up to watch while anything on the green
     /// moves.

@@ -192,24 +192,19 @@ void STAGE_KAZOKU::tappedTooSoon(int tap) {
     constexpr Point kByGrandpasHead{196, 330};
     switch (tap) {
         case kTapRabbit:
-            if (usagiMC.visible()) notYet({150, 730});
+            if (usagiMC.visible()) notYet(notYetMC, {150, 730});
             return;
         case kTapPigeon:
-            if (hatoMC.visible()) notYet({584, 326});
+            if (hatoMC.visible()) notYet(notYetMC, {584, 326});
             return;
         case kTapLadybug:
-            if (mushiMC.visible()) notYet({378, 268});
+            if (mushiMC.visible()) notYet(notYetMC, {378, 268});
             return;
         case kTapGrandpa:
             // While he steps aside, a tap on him is most likely meant for the tissue box that he uncovers.
-            return notYet(animStat == STEP_GCHAN_MOVE ? Point{150, 466} : kByGrandpasHead);
-        case kTapGrandpasFace: return notYet(kByGrandpasHead);
+            return notYet(notYetMC, animStat == STEP_GCHAN_MOVE ? Point{150, 466} : kByGrandpasHead);
+        case kTapGrandpasFace: return notYet(notYetMC, kByGrandpasHead);
     }
-}
-
-void STAGE_KAZOKU::notYet(Point where) {
-    notYetMC.setPosition(where);
-    replay(notYetMC);
 }
 
 void STAGE_KAZOKU::boyBlowsHisNose() {

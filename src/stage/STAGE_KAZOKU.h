@@ -36,8 +36,6 @@ private:
     void playStep() override;
     bool startPressed() override;
     void tappedTooSoon(int tap) override;
-    /// The clock by the thing, which will answer once nobody is busy.
-    void notYet(Point where);
 
     void onUsagi();
     void onTissue();

@@ -109,8 +109,7 @@ void STAGE_KONDATE::tappedTooSoon(int tap) {
     const bool beforeStart =
         animStat == STEP_TAIKI || animStat == STEP_JAGA_FALL || animStat == STEP_CHANGE_STATUS;
     if (tap != kTapDeli || !deliChirashiMC.visible() || !beforeStart) return;
-    notYetMC.setPosition(kByTheFlyer);
-    replay(notYetMC);
+    notYet(notYetMC, kByTheFlyer);
 }
 
 void STAGE_KONDATE::onJaga() {
