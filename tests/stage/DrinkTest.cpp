@@ -9,6 +9,18 @@
 namespace pellimo {
 namespace {
 
+/// A retry up to the juice machine standing open: the clerk called, her key taken, the sign peeled off and
+/// the door unlocked.
+constexpr std::string_view kJuiceMachineOpen = R"(
+stage DRINK retry
+tap _pinponHitAreaMC
+until _girlChumonMC visible
+tap _girlChumonMC._in.tapArea
+tap _koshochuMC
+drop 1 _juiceHitAreaMC
+until _juiceKikaiNakaMC last
+)";
+
 const MovieClip& clipOf(Player& player, std::string_view path) {
     return dynamic_cast<const MovieClip&>(*Player::search(*player.scene<GameScene>()->stage(), path));
 }
@@ -113,15 +125,7 @@ TEST(StageDrink, TheBoyPushesTheOpenDoorShutBeforeHeSetsOff) {
             wasOpen = open;
         });
         RouteRunner(player).run(
-            routeIn(std::string(R"(
-stage DRINK retry
-tap _pinponHitAreaMC
-until _girlChumonMC visible
-tap _girlChumonMC._in.tapArea
-tap _koshochuMC
-drop 1 _juiceHitAreaMC
-until _juiceKikaiNakaMC last
-)") + each.route +
+            routeIn(std::string(kJuiceMachineOpen) + each.route +
                     (std::string(each.route).find("juice") != std::string::npos
                          ? "\nexpect BAD 2\n"
                          : "\nuntil _girlModoruMC hidden\ndrop 6 _maHitAreaMC\nexpect BAD2 3\n")));
@@ -188,17 +192,7 @@ TEST(StageDrink, ACupLetGoOnTheOpenDoorGoesToTheJuiceMachine) {
         EXPECT_EQ(stage.step(), 4) << "the cup did not go under the spout";
         dropped = true;
     });
-    runner.run(routeIn(R"(
-stage DRINK retry
-tap _pinponHitAreaMC
-until _girlChumonMC visible
-tap _girlChumonMC._in.tapArea
-tap _koshochuMC
-drop 1 _juiceHitAreaMC
-until _juiceKikaiNakaMC last
-wait 1
-expect BAD 2
-)"));
+    runner.run(routeIn(std::string(kJuiceMachineOpen) + "wait 1\nexpect BAD 2\n"));
     EXPECT_TRUE(dropped);
 }
 
@@ -220,17 +214,8 @@ TEST(StageDrink, TheCapBlownOffTheTankLandsOnTheFloorBesideTheBoy) {
             ++framesGone;
         }
     });
-    RouteRunner(player).run(routeIn(R"(
-stage DRINK retry
-tap _pinponHitAreaMC
-until _girlChumonMC visible
-tap _girlChumonMC._in.tapArea
-tap _koshochuMC
-drop 1 _juiceHitAreaMC
-until _juiceKikaiNakaMC last
-drop 2 _juiceHitAreaMC
-expect BAD 2
-)"));
+    RouteRunner(player).run(
+        routeIn(std::string(kJuiceMachineOpen) + "drop 2 _juiceHitAreaMC\nexpect BAD 2\n"));
     EXPECT_GT(framesShown, 60);
     EXPECT_EQ(framesGone, 0) << "the cap vanished";
     const Rect boy = clipOf(player, "_hiBadJuiceMC").stageBounds();
